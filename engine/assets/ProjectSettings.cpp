@@ -1,0 +1,36 @@
+#include "engine/assets/ProjectSettings.h"
+
+#include "engine/core/Log.h"
+
+#include <fstream>
+
+namespace engine {
+
+ProjectSettings ProjectSettings::load(const std::filesystem::path& file) {
+    ProjectSettings s;
+    s.layers[0] = "Default";
+    std::ifstream in(file);
+    if (!in) return s;
+    try {
+        nlohmann::json j = nlohmann::json::parse(in);
+        if (j.contains("layers")) {
+            const auto& layers = j.at("layers");
+            for (size_t i = 0; i < layers.size() && i < 32; ++i) s.layers[i] = layers[i].get<std::string>();
+        }
+        if (j.contains("tags")) s.tags = j.at("tags").get<std::vector<std::string>>();
+        s.sections = std::move(j);
+    } catch (const std::exception& e) {
+        Log::error(file.string() + ": project settings unreadable (" + e.what() + "); using defaults.");
+        s = ProjectSettings{};
+        s.layers[0] = "Default";
+    }
+    return s;
+}
+
+std::optional<int> ProjectSettings::layerIndex(std::string_view name) const {
+    for (int i = 0; i < 32; ++i)
+        if (!layers[i].empty() && layers[i] == name) return i;
+    return std::nullopt;
+}
+
+} // namespace engine

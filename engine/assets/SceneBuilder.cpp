@@ -1,0 +1,365 @@
+#include "engine/assets/SceneBuilder.h"
+
+#include "engine/assets/ProjectSettings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace engine {
+
+namespace {
+
+// Object keys that stand for a component (the UI rectangle takes the place of the transform).
+constexpr std::pair<const char*, const char*> kComponentKeys[] = {{"rect", "RectTransform"}};
+
+constexpr const char* kObjectKeys[] = {"name", "tag", "layer", "active", "transform", "rect",
+                                       "components", "children", "template", "overrides"};
+constexpr const char* kOverrideKeys[] = {"name", "tag", "layer", "active", "transform", "rect", "components", "children"};
+
+template <size_t N>
+void checkKeys(const Json& j, const char* const (&allowed)[N], const char* what) {
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (std::find_if(std::begin(allowed), std::end(allowed), [&](const char* k) { return it.key() == k; }) == std::end(allowed))
+            throw ContentError("unknown " + std::string(what) + " key \"" + it.key() + "\"");
+}
+
+} // namespace
+
+struct SceneBuilder::Impl final : FieldReader {
+    struct Deferred {
+        std::string path;
+        std::function<void(GameObject&)> assign;
+        std::string file, where, field;
+    };
+    // Where references written in one file resolve: a template's root or a scene's roots.
+    struct Scope {
+        GameObject* root = nullptr;
+        std::vector<std::unique_ptr<GameObject>>* roots = nullptr;
+        std::vector<Deferred> deferred;
+    };
+
+    World& world;
+    TemplateStore& templates;
+    std::string file;  // the file being read, for messages
+    std::string where; // object path being read
+    std::string field; // "Type.field" being read
+    Scope* scope = nullptr;
+    std::vector<std::string> templateStack; // cycle guard
+
+    Impl(World& w, TemplateStore& t, std::string f) : world(w), templates(t), file(std::move(f)) {}
+
+    [[noreturn]] void fail(const std::string& message) const {
+        std::string text = file;
+        if (!where.empty()) text += ": " + where;
+        if (!field.empty()) text += ": " + field;
+        throw ContentError(text + ": " + message);
+    }
+
+    void deferObject(std::string path, std::function<void(GameObject&)> assign) override {
+        scope->deferred.push_back({std::move(path), std::move(assign), file, where, field});
+    }
+
+    GameObject* resolve(const Scope& s, const std::string& path) const {
+        if (s.root) return path == "." ? s.root : s.root->find(path);
+        size_t slash = path.find('/');
+        std::string first = path.substr(0, slash);
+        for (auto& r : *s.roots)
+            if (r->name() == first) {
+                if (slash == std::string::npos) return r.get();
+                if (GameObject* g = r->find(path.substr(slash + 1))) return g;
+            }
+        return nullptr;
+    }
+
+    void resolveAll(Scope& s) {
+        for (auto& d : s.deferred) {
+            file = d.file;
+            where = d.where;
+            field = d.field;
+            GameObject* g = resolve(s, d.path);
+            if (!g) fail("no object at path '" + d.path + "'");
+            try {
+                d.assign(*g);
+            } catch (const ContentError& e) {
+                fail(e.what());
+            }
+        }
+        s.deferred.clear();
+        field.clear();
+    }
+
+    // ---- objects ----
+
+    std::unique_ptr<GameObject> object(const Json& j, const std::string& parentPath) {
+        if (!j.is_object()) {
+            where = parentPath;
+            fail("expected an object, found " + j.dump());
+        }
+        if (j.contains("template")) return instance(j, parentPath);
+        where = parentPath.empty() ? "(unnamed)" : parentPath + "/(unnamed)";
+        try {
+            checkKeys(j, kObjectKeys, "object");
+        } catch (const ContentError& e) {
+            fail(e.what());
+        }
+        if (!j.contains("name") || !j["name"].is_string()) fail("an object needs a \"name\" string");
+        std::string name = j["name"].get<std::string>();
+        std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+        where = path;
+        auto o = world.makeDetached(name);
+        properties(*o, j);
+        if (j.contains("components")) {
+            const Json& cs = j["components"];
+            if (!cs.is_array()) fail("\"components\" must be a list");
+            for (const Json& c : cs) addComponent(*o, c);
+        }
+        children(*o, j, path);
+        where = path;
+        return o;
+    }
+
+    void children(GameObject& o, const Json& j, const std::string& path) {
+        if (!j.contains("children")) return;
+        const Json& ch = j["children"];
+        if (!ch.is_array()) {
+            where = path;
+            fail("\"children\" must be a list");
+        }
+        for (const Json& c : ch) o.addDetachedChild(object(c, path));
+    }
+
+    void properties(GameObject& o, const Json& j) {
+        if (j.contains("name")) {
+            if (!j["name"].is_string()) fail("\"name\" must be a string");
+            o.setName(j["name"].get<std::string>());
+        }
+        if (j.contains("tag")) {
+            if (!j["tag"].is_string()) fail("\"tag\" must be a string");
+            o.setTag(j["tag"].get<std::string>());
+        }
+        if (j.contains("layer")) o.setLayer(layer(j["layer"]));
+        if (j.contains("active")) {
+            if (!j["active"].is_boolean()) fail("\"active\" must be true or false");
+            o.setActive(j["active"].get<bool>());
+        }
+        if (j.contains("transform")) transform(o, j["transform"]);
+        for (auto [key, type] : kComponentKeys)
+            if (j.contains(key)) componentFields(o, type, j[key], true);
+    }
+
+    int layer(const Json& v) {
+        if (v.is_number_integer()) {
+            int n = v.get<int>();
+            if (n < 0 || n > 31) fail("layer " + std::to_string(n) + " is outside 0..31");
+            return n;
+        }
+        if (v.is_string()) {
+            const ProjectSettings* s = templates.settings();
+            if (auto idx = s ? s->layerIndex(v.get<std::string>()) : std::nullopt) return *idx;
+            fail("unknown layer \"" + v.get<std::string>() + "\"");
+        }
+        fail("\"layer\" must be a number or a layer name");
+    }
+
+    void transform(GameObject& o, const Json& t) {
+        if (!t.is_object()) fail("\"transform\" must be an object");
+        field = "transform";
+        try {
+            for (auto it = t.begin(); it != t.end(); ++it) {
+                const std::string& k = it.key();
+                Transform& tr = o.transform();
+                if (k == "position") {
+                    Vec3 p;
+                    FieldCodec<Vec3>::read(p, *it, *this);
+                    tr.setLocalPosition(p);
+                } else if (k == "rotation") {
+                    tr.setLocalRotation(detail::number(*it));
+                } else if (k == "scale") {
+                    if (it->is_array() && it->size() == 2) {
+                        tr.setLocalScale({detail::number((*it)[0]), detail::number((*it)[1]), 1.f});
+                    } else {
+                        Vec3 s;
+                        FieldCodec<Vec3>::read(s, *it, *this);
+                        tr.setLocalScale(s);
+                    }
+                } else {
+                    throw ContentError("unknown key \"" + k + "\" (position, rotation, scale)");
+                }
+            }
+        } catch (const ContentError& e) {
+            fail(e.what());
+        }
+        field.clear();
+    }
+
+    const TypeInfo& typeNamed(const std::string& type) {
+        const TypeInfo* info = ComponentRegistry::instance().find(type);
+        if (!info) fail("unknown component type \"" + type + "\"");
+        return *info;
+    }
+
+    void addComponent(GameObject& o, const Json& c) {
+        field.clear();
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+            fail("a component needs a \"type\" string, found " + c.dump());
+        const std::string type = c["type"].get<std::string>();
+        const TypeInfo& info = typeNamed(type);
+        std::unique_ptr<Component> comp = info.create();
+        if (!comp) fail("component type \"" + type + "\" cannot be created from a file");
+        Component& added = o.addComponent(std::move(comp), info);
+        readFields(added, c, true);
+    }
+
+    // Sets the fields of the component of `type` on `o`, adding it when `addIfMissing`.
+    void componentFields(GameObject& o, const std::string& type, const Json& fields, bool addIfMissing) {
+        field.clear();
+        const TypeInfo& info = typeNamed(type);
+        Component* c = o.getComponent(type);
+        if (!c && addIfMissing) {
+            std::unique_ptr<Component> comp = info.create();
+            if (!comp) fail("component type \"" + type + "\" cannot be created from a file");
+            c = &o.addComponent(std::move(comp), info);
+        }
+        if (!c) fail("no " + type + " to override");
+        readFields(*c, fields, false);
+    }
+
+    void readFields(Component& c, const Json& j, bool skipType) {
+        if (!j.is_object()) fail("component fields must be an object");
+        const TypeInfo& info = c.type();
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string& k = it.key();
+            if (skipType && k == "type") continue;
+            field = info.name() + "." + k;
+            if (k == "enabled") {
+                if (!it->is_boolean()) fail("expected true or false");
+                c.setEnabled(it->get<bool>());
+                continue;
+            }
+            const FieldInfo* f = info.field(k);
+            if (!f) {
+                std::string known;
+                for (const auto& fi : info.fields()) known += (known.empty() ? "" : ", ") + fi.name;
+                fail("unknown field" + (known.empty() ? std::string(" (") + info.name() + " has none)" : " (fields: " + known + ")"));
+            }
+            try {
+                f->read(c, *it, *this);
+            } catch (const ContentError& e) {
+                fail(e.what());
+            } catch (const nlohmann::json::exception& e) {
+                fail(e.what());
+            }
+        }
+        field.clear();
+    }
+
+    // ---- template instances ----
+
+    std::unique_ptr<GameObject> instance(const Json& j, const std::string& parentPath) {
+        where = parentPath.empty() ? "(template instance)" : parentPath + "/(template instance)";
+        try {
+            checkKeys(j, kObjectKeys, "template instance");
+        } catch (const ContentError& e) {
+            fail(e.what());
+        }
+        if (!j["template"].is_string()) fail("\"template\" must be a template name");
+        const std::string name = j["template"].get<std::string>();
+        where = parentPath.empty() ? name : parentPath + "/" + name;
+        std::unique_ptr<GameObject> o = templateTree(name);
+        // What the instance says is read in this file's scope.
+        std::string path = parentPath.empty() ? o->name() : parentPath + "/" + o->name();
+        where = path;
+        properties(*o, j);
+        path = parentPath.empty() ? o->name() : parentPath + "/" + o->name();
+        where = path;
+        if (j.contains("overrides")) overrides(*o, j["overrides"], path);
+        if (j.contains("components")) {
+            if (!j["components"].is_array()) fail("\"components\" must be a list");
+            for (const Json& c : j["components"]) addComponent(*o, c);
+        }
+        children(*o, j, path);
+        where = path;
+        return o;
+    }
+
+    std::unique_ptr<GameObject> templateTree(const std::string& name) {
+        if (std::find(templateStack.begin(), templateStack.end(), name) != templateStack.end())
+            fail("template \"" + name + "\" contains itself");
+        std::string error;
+        const Json* doc = templates.source(name, &error);
+        if (!doc) fail(error);
+        // Build it in its own scope and file, as if it were loaded alone.
+        std::string savedFile = file, savedWhere = where;
+        Scope* savedScope = scope;
+        Scope own;
+        file = templates.fileOf(name).string();
+        templateStack.push_back(name);
+        scope = &own;
+        auto root = object(*doc, "");
+        own.root = root.get();
+        resolveAll(own);
+        templateStack.pop_back();
+        scope = savedScope;
+        file = savedFile;
+        where = savedWhere;
+        return root;
+    }
+
+    void overrides(GameObject& o, const Json& ov, const std::string& path) {
+        if (!ov.is_object()) fail("\"overrides\" must map child paths to changes");
+        for (auto it = ov.begin(); it != ov.end(); ++it) {
+            where = path;
+            GameObject* target = it.key() == "." ? &o : o.find(it.key());
+            if (!target) fail("override of '" + it.key() + "': no such child");
+            const Json& change = *it;
+            std::string targetPath = target == &o ? path : path + "/" + it.key();
+            where = targetPath;
+            if (!change.is_object()) fail("an override must be an object");
+            try {
+                checkKeys(change, kOverrideKeys, "override");
+            } catch (const ContentError& e) {
+                fail(e.what());
+            }
+            properties(*target, change);
+            if (change.contains("components")) {
+                const Json& cs = change["components"];
+                if (!cs.is_object()) fail("override \"components\" must map a type to its fields");
+                for (auto c = cs.begin(); c != cs.end(); ++c) componentFields(*target, c.key(), *c, false);
+            }
+            children(*target, change, targetPath);
+        }
+    }
+};
+
+SceneBuilder::SceneBuilder(World& world, TemplateStore& templates, std::string fileLabel)
+    : impl_(std::make_unique<Impl>(world, templates, std::move(fileLabel))) {}
+
+SceneBuilder::~SceneBuilder() = default;
+
+std::vector<std::unique_ptr<GameObject>> SceneBuilder::buildScene(const Json& doc) {
+    Impl& b = *impl_;
+    std::vector<std::unique_ptr<GameObject>> roots;
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+        b.fail("a scene file is {\"objects\": [...]}");
+    Impl::Scope scope;
+    scope.roots = &roots;
+    b.scope = &scope;
+    for (const Json& o : doc["objects"]) roots.push_back(b.object(o, ""));
+    b.resolveAll(scope);
+    return roots;
+}
+
+std::unique_ptr<GameObject> SceneBuilder::buildTemplate(const Json& doc) {
+    Impl& b = *impl_;
+    Impl::Scope scope;
+    b.scope = &scope;
+    auto root = b.object(doc, "");
+    scope.root = root.get();
+    b.resolveAll(scope);
+    return root;
+}
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// SceneBuilder: turns scene and template files into detached object trees.
+//
+// A scene file is {"objects": [object, ...]}; a template file is one object. An object:
+//   {"name": "Main Camera", "tag": "MainCamera", "layer": 0 or "Water", "active": true,
+//    "transform": {"position": [x, y, z], "rotation": degrees, "scale": [x, y(, z)]},
+//    "rect": {...RectTransform fields...},
+//    "components": [{"type": "GameScript", "enabled": true, "<field>": value, ...}],
+//    "children": [object, ...]}
+// or a template instance, which may change what it copies:
+//   {"template": "LevelFrame", "name": ..., "transform": ..., "active": ...,
+//    "overrides": {"PausedWindow/batch2": {"active": false, "components": {"Image": {"color": [1, 0, 0]}}},
+//                  ".": {...the instance root...}},
+//    "components": [...added...], "children": [...added...]}
+// References in a file are paths from the top of that file (Reflect.h). Anything wrong throws
+// one ContentError whose text names the file, the object path and the field.
+
+#include "engine/assets/TemplateStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class World;
+
+class SceneBuilder {
+public:
+    SceneBuilder(World& world, TemplateStore& templates, std::string fileLabel);
+    ~SceneBuilder();
+    std::vector<std::unique_ptr<GameObject>> buildScene(const nlohmann::json& doc);
+    std::unique_ptr<GameObject> buildTemplate(const nlohmann::json& doc);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+// Component: a behaviour attached to a scene object.
+//
+//   gameObject(), transform()          where it lives
+//   enabled / setEnabled / isActiveAndEnabled
+//   on...() callbacks                  override only what you need; the engine dispatches only those
+//   startRoutine / startTimer / stopAllRoutines   routines owned by this component
+//
+// Callbacks, in a scene's life: onFirstPass (when the object is first active, all first passes of a
+// scene before any second pass), onSecondPass (before the component's first frame, once it is
+// active and enabled), then every frame onFrame, onLateFrame; every physics step onPhysicsStep;
+// onEnabled / onDisabled as it starts and stops taking part; onDestroyed before it goes.
+// Override them as public members.
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class TypeInfo;
+class World;
+
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other);
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const TypeInfo& type() const { return *type_; }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    /// Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    virtual void onFirstPass() {}
+    virtual void onSecondPass() {}
+    virtual void onFrame() {}
+    virtual void onLateFrame() {}
+    virtual void onPhysicsStep() {}
+    virtual void onEnabled() {}
+    virtual void onDisabled() {}
+    virtual void onDestroyed() {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationFocus(bool /*focused*/) {}
+    virtual void onApplicationQuit() {}
+
+    /// Starts a routine owned by this component; its first step runs before this returns.
+    /// On an inactive object nothing starts (a warning is logged).
+    RoutineHandle startRoutine(Routine routine);
+    /// Calls `fn` after `firstDelay` game seconds (0: at once, inside this call), then every
+    /// `interval` game seconds, at most once per frame; stops with time scale 0.
+    RoutineHandle startTimer(std::function<void()> fn, float firstDelay, float interval);
+    /// The same for an operation of this component named in its type table.
+    RoutineHandle startTimer(std::string_view operation, float firstDelay, float interval);
+    void stopAllRoutines();
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    bool enabled_ = true;
+    bool firstPassDone_ = false;
+    bool secondPassDone_ = false;
+    bool secondPassQueued_ = false;
+    bool participating_ = false; // onEnabled delivered and not yet onDisabled
+    bool destroyMarked_ = false;
+    std::array<int32_t, 3> hookSlots_{-1, -1, -1};
+};
+
+} // namespace engine

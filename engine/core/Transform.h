@@ -1,0 +1,69 @@
+#pragma once
+// Transform: an object's place relative to its parent — position, rotation about z in degrees,
+// scale (negative x mirrors) — and the same in world space.
+//
+//   local*()            relative to the parent
+//   world*()            composed through every ancestor
+//   Affine2             the 2D part of the composition (x, y); z adds up separately
+//   transformPoint / inverseTransformPoint / inverseTransformDirection
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+/// x' = a·x + c·y + tx, y' = b·x + d·y + ty.
+struct Affine2 {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Vec2 applyDirection(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    Affine2 operator*(const Affine2& o) const {
+        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
+    /// The inverse; a degenerate (zero-scale) transform inverts to the identity.
+    Affine2 inverse() const;
+    static Affine2 trs(Vec2 t, float degrees, Vec2 s);
+};
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    /// Rotation about z, degrees.
+    float localRotation() const { return localRotation_; }
+    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+
+    Vec3 position() const;
+    void setPosition(Vec3 worldPosition);
+    /// World rotation about z, degrees (the sum of the local rotations up the chain).
+    float rotation() const;
+    void setRotation(float worldDegrees);
+    /// The product of the scales up the chain (exact without rotated non-uniform parents).
+    Vec3 lossyScale() const;
+    void translate(Vec3 worldDelta) { setPosition(position() + worldDelta); }
+
+    /// Local-to-world 2D transform.
+    Affine2 localToWorld() const;
+    Vec2 transformPoint(Vec2 local) const { return localToWorld().apply(local); }
+    Vec2 inverseTransformPoint(Vec2 world) const { return localToWorld().inverse().apply(world); }
+    /// World direction into local axes by rotation only (scale ignored).
+    Vec2 inverseTransformDirection(Vec2 worldDirection) const;
+
+private:
+    friend class GameObject;
+    float worldZ() const;
+    float worldScaleZ() const;
+
+    GameObject* owner_;
+    Vec3 localPosition_{};
+    float localRotation_ = 0;
+    Vec3 localScale_{1, 1, 1};
+};
+
+} // namespace engine

@@ -1,0 +1,567 @@
+#include "engine/core/World.h"
+
+#include "engine/assets/TemplateStore.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace engine {
+
+namespace {
+
+template <class F>
+void guarded(Component& c, const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::error(std::string(what) + " of " + c.type().name() + " on '" + c.gameObject().path() +
+                   "' failed: " + e.what());
+    }
+}
+
+template <class F>
+void forTree(GameObject& o, F&& f) {
+    f(o);
+    for (size_t i = 0; i < o.childCount(); ++i) forTree(*o.child(i), f);
+}
+
+} // namespace
+
+World::World(const Clock& clock) : clock_(clock) {}
+
+World::~World() {
+    // Nothing is called back while the world goes; routines are released first, then objects.
+    routines_.clear();
+    for (auto* roots : {&sceneRoots_, &keptRoots_})
+        for (auto& r : *roots) forTree(*r, [](GameObject& o) { o.live_ = false; });
+    sceneRoots_.clear();
+    keptRoots_.clear();
+}
+
+std::unique_ptr<GameObject> World::makeDetached(std::string name) {
+    return std::make_unique<GameObject>(*this, std::move(name));
+}
+
+GameObject& World::createObject(std::string name, GameObject* parent) {
+    return adopt(makeDetached(std::move(name)), parent);
+}
+
+GameObject& World::attach(std::unique_ptr<GameObject> root, GameObject* parent) {
+    GameObject& o = *root;
+    o.parent_ = parent;
+    if (parent)
+        parent->children_.push_back(std::move(root));
+    else
+        sceneRoots_.push_back(std::move(root));
+    return o;
+}
+
+GameObject& World::adopt(std::unique_ptr<GameObject> root, GameObject* parent) {
+    GameObject& o = attach(std::move(root), parent);
+    placed(o);
+    return o;
+}
+
+void World::placed(GameObject& object) {
+    forTree(object, [](GameObject& o) { o.live_ = true; });
+    object.refreshActiveInHierarchy(object.parent_ ? object.parent_->activeInHierarchy_ : true);
+}
+
+void World::adoptScene(std::vector<std::unique_ptr<GameObject>> roots) {
+    std::vector<GameObject*> placedRoots;
+    for (auto& r : roots) placedRoots.push_back(&attach(std::move(r), nullptr));
+    for (GameObject* r : placedRoots) placed(*r);
+    runSecondPasses();
+}
+
+void World::componentAdded(Component& c) {
+    if (!c.gameObject().activeInHierarchy_) return;
+    if (!c.firstPassDone_) {
+        c.firstPassDone_ = true;
+        guarded(c, "First pass", [&] { c.onFirstPass(); });
+    }
+    if (c.enabled_ && c.gameObject().activeInHierarchy_) {
+        participate(c, true);
+        queueSecondPass(c);
+    }
+}
+
+void World::activationChanged(GameObject& object, bool nowActive) {
+    auto& comps = object.components_;
+    if (nowActive) {
+        for (size_t i = 0; i < comps.size() && object.activeInHierarchy_; ++i) {
+            Component& c = *comps[i];
+            if (!c.firstPassDone_) {
+                c.firstPassDone_ = true;
+                guarded(c, "First pass", [&] { c.onFirstPass(); });
+            }
+            if (c.enabled_ && object.activeInHierarchy_) {
+                participate(c, true);
+                queueSecondPass(c);
+            }
+        }
+    } else {
+        for (size_t i = 0; i < comps.size(); ++i) {
+            participate(*comps[i], false);
+            stopRoutinesOf(*comps[i]);
+        }
+    }
+}
+
+void World::participate(Component& c, bool on) {
+    if (on == c.participating_) return;
+    c.participating_ = on;
+    if (on) {
+        if (c.secondPassDone_) addHooks(c);
+        guarded(c, "Enable", [&] { c.onEnabled(); });
+    } else {
+        removeHooks(c);
+        guarded(c, "Disable", [&] { c.onDisabled(); });
+    }
+}
+
+void World::queueSecondPass(Component& c) {
+    if (c.secondPassDone_ || c.secondPassQueued_) return;
+    c.secondPassQueued_ = true;
+    pendingSecondPass_.emplace_back(&c);
+}
+
+void World::runSecondPasses() {
+    // Second passes may create or activate objects; theirs run in the same sweep, before any frame.
+    while (!pendingSecondPass_.empty()) {
+        std::vector<Ref<Component>> batch;
+        batch.swap(pendingSecondPass_);
+        for (auto& ref : batch) {
+            Component* c = ref.get();
+            if (!c) continue;
+            c->secondPassQueued_ = false;
+            if (c->secondPassDone_ || !c->participating_) continue; // queued again when it takes part
+            c->secondPassDone_ = true;
+            guarded(*c, "Second pass", [&] { c->onSecondPass(); });
+            if (c->participating_) addHooks(*c);
+        }
+    }
+}
+
+void World::addHooks(Component& c) {
+    uint32_t h = c.type().hooks();
+    for (int k = 0; k < kDispatchedHooks; ++k) {
+        if (!(h & (1u << k)) || c.hookSlots_[k] >= 0) continue;
+        c.hookSlots_[k] = static_cast<int32_t>(hooks_[k].size());
+        hooks_[k].push_back(&c);
+    }
+}
+
+void World::removeHooks(Component& c) {
+    for (int k = 0; k < kDispatchedHooks; ++k) {
+        if (c.hookSlots_[k] < 0) continue;
+        hooks_[k][c.hookSlots_[k]] = nullptr;
+        c.hookSlots_[k] = -1;
+        ++hookHoles_[k];
+    }
+}
+
+void World::compactHooks() {
+    for (int k = 0; k < kDispatchedHooks; ++k) {
+        auto& list = hooks_[k];
+        if (hookHoles_[k] == 0 || hookHoles_[k] * 8 < list.size()) continue;
+        size_t out = 0;
+        for (Component* c : list)
+            if (c) {
+                c->hookSlots_[k] = static_cast<int32_t>(out);
+                list[out++] = c;
+            }
+        list.resize(out);
+        hookHoles_[k] = 0;
+    }
+}
+
+template <class Call>
+static void dispatch(std::vector<Component*>& list, const char* what, Call call) {
+    // Components that start taking part during the sweep wait for the next one.
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (!c) continue;
+        try {
+            call(c);
+        } catch (const std::exception& e) {
+            Log::error(std::string(what) + " of " + c->type().name() + " on '" + c->gameObject().path() +
+                       "' failed: " + e.what());
+        }
+    }
+}
+
+void World::dispatchPhysicsStep() { dispatch(hooks_[2], "Physics step", [](Component* c) { c->onPhysicsStep(); }); }
+void World::dispatchFrame() { dispatch(hooks_[0], "Frame", [](Component* c) { c->onFrame(); }); }
+void World::dispatchLateFrame() { dispatch(hooks_[1], "Late frame", [](Component* c) { c->onLateFrame(); }); }
+
+void World::applicationPause(bool paused) {
+    forEachObject(false, [&](GameObject& o) {
+        for (auto& c : o.components_)
+            if ((c->type().hooks() & HookApplication) && c->participating_)
+                guarded(*c, "Application pause", [&] { c->onApplicationPause(paused); });
+        return false;
+    });
+}
+
+void World::applicationFocus(bool focused) {
+    forEachObject(false, [&](GameObject& o) {
+        for (auto& c : o.components_)
+            if ((c->type().hooks() & HookApplication) && c->participating_)
+                guarded(*c, "Application focus", [&] { c->onApplicationFocus(focused); });
+        return false;
+    });
+}
+
+void World::applicationQuit() {
+    forEachObject(true, [&](GameObject& o) {
+        for (auto& c : o.components_)
+            if ((c->type().hooks() & HookApplication) && c->firstPassDone_)
+                guarded(*c, "Application quit", [&] { c->onApplicationQuit(); });
+        return false;
+    });
+}
+
+// ---- copies ----
+
+std::unique_ptr<GameObject> World::cloneTree(const GameObject& source, RefRemap& remap) {
+    auto copy = makeDetached(source.name_);
+    remap.map[&source] = copy.get();
+    copy->tag_ = source.tag_;
+    copy->layer_ = source.layer_;
+    copy->activeSelf_ = source.activeSelf_;
+    copy->transform_.setLocalPosition(source.transform_.localPosition());
+    copy->transform_.setLocalRotation(source.transform_.localRotation());
+    copy->transform_.setLocalScale(source.transform_.localScale());
+    for (const auto& c : source.components_) {
+        std::unique_ptr<Component> cc = c->type().clone(*c);
+        if (!cc) {
+            Log::error("Component " + c->type().name() + " of '" + source.path() + "' cannot be copied; the copy goes without it.");
+            continue;
+        }
+        remap.map[c.get()] = cc.get();
+        cc->gameObject_ = copy.get();
+        cc->type_ = &c->type();
+        copy->components_.push_back(std::move(cc));
+    }
+    for (const auto& child : source.children_) copy->addDetachedChild(cloneTree(*child, remap));
+    return copy;
+}
+
+GameObject* World::instantiate(const GameObject& source, GameObject* parent) {
+    RefRemap remap;
+    auto copy = cloneTree(source, remap);
+    forTree(*copy, [&](GameObject& o) {
+        for (auto& c : o.components_)
+            for (const FieldInfo& f : c->type().fields())
+                if (f.remap) f.remap(*c, remap);
+    });
+    return &adopt(std::move(copy), parent);
+}
+
+GameObject* World::instantiateAt(const GameObject& source, Vec3 worldPosition, float worldRotation, GameObject* parent) {
+    RefRemap remap;
+    auto copy = cloneTree(source, remap);
+    forTree(*copy, [&](GameObject& o) {
+        for (auto& c : o.components_)
+            for (const FieldInfo& f : c->type().fields())
+                if (f.remap) f.remap(*c, remap);
+    });
+    GameObject& o = attach(std::move(copy), parent);
+    o.transform_.setPosition(worldPosition);
+    o.transform_.setRotation(worldRotation);
+    placed(o);
+    return &o;
+}
+
+GameObject* World::instantiate(std::string_view templateName, GameObject* parent) {
+    if (!templates_) {
+        Log::error("No templates to copy '" + std::string(templateName) + "' from.");
+        return nullptr;
+    }
+    std::string error;
+    std::unique_ptr<GameObject> tree = templates_->build(templateName, *this, &error);
+    if (!tree) {
+        Log::error(error);
+        return nullptr;
+    }
+    return &adopt(std::move(tree), parent);
+}
+
+// ---- destroy ----
+
+void World::destroy(GameObject* object, float delay) {
+    if (!object || object->destroyMarked_) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({Ref<GameObject>(object), clock_.time() + delay});
+        return;
+    }
+    object->destroyMarked_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void World::destroy(Component* component) {
+    if (!component || component->destroyMarked_) return;
+    component->destroyMarked_ = true;
+    componentDestroyQueue_.emplace_back(component);
+}
+
+void World::retire(GameObject& object) {
+    forTree(object, [&](GameObject& o) {
+        for (auto& c : o.components_) {
+            participate(*c, false);
+            stopRoutinesOf(*c);
+        }
+        o.activeInHierarchy_ = false;
+    });
+    forTree(object, [&](GameObject& o) {
+        for (auto& c : o.components_)
+            if (c->firstPassDone_) guarded(*c, "Destroy", [&] { c->onDestroyed(); });
+        o.live_ = false;
+    });
+    // Callbacks above may have started routines on the dying tree.
+    forTree(object, [&](GameObject& o) {
+        for (auto& c : o.components_) stopRoutinesOf(*c);
+    });
+}
+
+std::vector<std::unique_ptr<GameObject>>& World::siblingsOf(GameObject& object) {
+    if (object.parent_) return object.parent_->children_;
+    for (const auto& r : keptRoots_)
+        if (r.get() == &object) return keptRoots_;
+    return sceneRoots_;
+}
+
+void World::destroyNow(GameObject& object) {
+    retire(object);
+    auto& siblings = siblingsOf(object);
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
+    if (it == siblings.end()) return;
+    std::unique_ptr<GameObject> doomed = std::move(*it);
+    siblings.erase(it);
+    doomed.reset();
+}
+
+void World::destroyComponentNow(Component& c) {
+    GameObject& o = c.gameObject();
+    participate(c, false);
+    stopRoutinesOf(c);
+    if (c.firstPassDone_) guarded(c, "Destroy", [&] { c.onDestroyed(); });
+    stopRoutinesOf(c);
+    auto it = std::find_if(o.components_.begin(), o.components_.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it != o.components_.end()) o.components_.erase(it);
+}
+
+void World::flushDestroyed() {
+    for (size_t i = 0; i < delayedDestroys_.size();) {
+        if (!delayedDestroys_[i].object) {
+            delayedDestroys_.erase(delayedDestroys_.begin() + i);
+        } else if (clock_.time() >= delayedDestroys_[i].at) {
+            GameObject* o = delayedDestroys_[i].object.get();
+            delayedDestroys_.erase(delayedDestroys_.begin() + i);
+            destroy(o);
+        } else {
+            ++i;
+        }
+    }
+    // onDestroyed may destroy more; keep going until nothing is marked.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Ref<Component>> comps;
+        comps.swap(componentDestroyQueue_);
+        for (auto& ref : comps)
+            if (Component* c = ref.get()) destroyComponentNow(*c);
+        std::vector<Ref<GameObject>> objs;
+        objs.swap(destroyQueue_);
+        for (auto& ref : objs)
+            if (GameObject* o = ref.get()) destroyNow(*o);
+    }
+    compactHooks();
+}
+
+void World::dontDestroyOnLoad(GameObject& object) {
+    if (object.parent_) object.setParent(nullptr);
+    auto it = std::find_if(sceneRoots_.begin(), sceneRoots_.end(), [&](const auto& p) { return p.get() == &object; });
+    if (it == sceneRoots_.end()) return; // already kept
+    keptRoots_.push_back(std::move(*it));
+    sceneRoots_.erase(it);
+}
+
+void World::unloadScene() {
+    for (auto& r : sceneRoots_) retire(*r);
+    std::vector<std::unique_ptr<GameObject>> doomed;
+    doomed.swap(sceneRoots_);
+    doomed.clear();
+    compactHooks();
+}
+
+// ---- lookup ----
+
+void World::forEachObject(bool includeInactive, const std::function<bool(GameObject&)>& f) const {
+    bool stop = false;
+    std::function<void(GameObject&)> visit = [&](GameObject& o) {
+        if (stop || (!includeInactive && !o.activeInHierarchy_)) return;
+        if (f(o)) {
+            stop = true;
+            return;
+        }
+        for (size_t i = 0; i < o.children_.size() && !stop; ++i) visit(*o.children_[i]);
+    };
+    for (auto* roots : {&sceneRoots_, &keptRoots_})
+        for (size_t i = 0; i < roots->size() && !stop; ++i) visit(*(*roots)[i]);
+}
+
+GameObject* World::find(std::string_view nameOrPath) const {
+    size_t slash = nameOrPath.find('/');
+    if (slash == std::string_view::npos) {
+        GameObject* found = nullptr;
+        forEachObject(false, [&](GameObject& o) {
+            if (o.name_ != nameOrPath) return false;
+            found = &o;
+            return true;
+        });
+        return found;
+    }
+    std::string_view first = nameOrPath.substr(0, slash), rest = nameOrPath.substr(slash + 1);
+    for (auto* roots : {&sceneRoots_, &keptRoots_})
+        for (const auto& r : *roots)
+            if (r->name_ == first)
+                if (GameObject* g = r->find(rest)) return g;
+    return nullptr;
+}
+
+GameObject* World::findIncludingInactive(std::string_view name) const {
+    GameObject* found = nullptr;
+    forEachObject(true, [&](GameObject& o) {
+        if (o.name_ != name) return false;
+        found = &o;
+        return true;
+    });
+    return found;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    forEachObject(false, [&](GameObject& o) {
+        if (o.tag_ != tag) return false;
+        found = &o;
+        return true;
+    });
+    return found;
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    forEachObject(false, [&](GameObject& o) {
+        if (o.tag_ == tag) out.push_back(&o);
+        return false;
+    });
+    return out;
+}
+
+size_t World::objectCount() const {
+    size_t n = 0;
+    forEachObject(true, [&](GameObject&) {
+        ++n;
+        return false;
+    });
+    return n;
+}
+
+// ---- routines ----
+
+RoutineHandle World::startRoutine(Component& owner, Routine routine) {
+    if (!routine.valid()) return {};
+    if (!owner.gameObject().activeInHierarchy_) {
+        Log::warning("Routine not started: '" + owner.gameObject().path() + "' is inactive.");
+        return {};
+    }
+    auto entry = std::make_unique<RoutineEntry>();
+    RoutineEntry& e = *entry;
+    e.world = this;
+    e.id = nextRoutineId_++;
+    e.owner = &owner;
+    e.current = routine.handle_;
+    routine.handle_.promise().entry = &e;
+    e.root = std::move(routine);
+    routines_.push_back(std::move(entry));
+    uint64_t id = e.id;
+    resume(e);
+    if (e.finished && !iteratingRoutines_) {
+        auto it = std::find_if(routines_.begin(), routines_.end(), [&](const auto& p) { return p.get() == &e; });
+        if (it != routines_.end()) routines_.erase(it);
+    }
+    return RoutineHandle(this, id);
+}
+
+void World::resume(RoutineEntry& e) {
+    e.running = true;
+    e.current.resume();
+    e.running = false;
+    if (e.finished) e.root = Routine();
+}
+
+bool World::ready(const RoutineEntry& e) const {
+    if (clock_.frameCount() < e.readyFrame) return false;
+    switch (e.wait.kind) {
+    case Wait::Kind::NextFrame: return true;
+    case Wait::Kind::GameTime: return clock_.time() + 1e-9 >= e.wait.until;
+    case Wait::Kind::RealTime: return clock_.unscaledTime() + 1e-9 >= e.wait.until;
+    case Wait::Kind::Condition: return !e.wait.condition || e.wait.condition();
+    }
+    return true;
+}
+
+void World::resumeRoutines() {
+    iteratingRoutines_ = true;
+    const size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineEntry& e = *routines_[i];
+        if (!e.finished && ready(e)) resume(e);
+    }
+    iteratingRoutines_ = false;
+    std::erase_if(routines_, [](const auto& e) { return e->finished; });
+}
+
+bool World::routineRunning(uint64_t id) const {
+    for (const auto& e : routines_)
+        if (e->id == id) return !e->finished;
+    return false;
+}
+
+void World::stopRoutine(uint64_t id) {
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RoutineEntry& e = *routines_[i];
+        if (e.id != id) continue;
+        e.finished = true;
+        if (e.running) return; // released when it suspends
+        e.root = Routine();
+        if (!iteratingRoutines_) routines_.erase(routines_.begin() + i);
+        return;
+    }
+}
+
+void World::stopRoutinesOf(const Component& owner) {
+    for (size_t i = 0; i < routines_.size();) {
+        RoutineEntry& e = *routines_[i];
+        if (e.owner != &owner || e.finished) {
+            ++i;
+            continue;
+        }
+        e.finished = true;
+        if (!e.running) e.root = Routine();
+        if (!iteratingRoutines_ && !e.running)
+            routines_.erase(routines_.begin() + i);
+        else
+            ++i;
+    }
+}
+
+size_t World::routineCount() const {
+    size_t n = 0;
+    for (const auto& e : routines_) n += e->finished ? 0 : 1;
+    return n;
+}
+
+} // namespace engine

@@ -1,0 +1,193 @@
+#pragma once
+// World: every live object — the active scene's and those kept across scene loads — and the
+// machinery that runs them: lifecycle passes, per-frame dispatch, routines, deferred destroy.
+//
+//   createObject / instantiate (copy of an object or of a template) / destroy / dontDestroyOnLoad
+//   find("Canvas") any depth, find("Canvas/PausedWindow/batch2") from a root,
+//   findWithTag / findAllWithTag / findObjectOfType<T> / findObjectsOfType<T> / forEachObject
+//   the frame steps the Engine drives (runSecondPasses ... flushDestroyed)
+//
+// Listing order is stable: the active scene's roots in order, then the kept roots, each depth
+// first, children in order.
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class TemplateStore;
+
+struct RoutineEntry {
+    World* world = nullptr;
+    uint64_t id = 0;
+    Component* owner = nullptr;
+    Routine root;
+    std::coroutine_handle<> current; // innermost running routine of a nested chain
+    Wait wait;
+    uint64_t readyFrame = 0; // not resumed before this frame
+    bool finished = false;
+    bool running = false; // inside resume(): its frame must not be released yet
+};
+
+/// Old object -> its copy, for pointing references inside a copied tree at the copies.
+struct RefRemap {
+    std::unordered_map<const Object*, Object*> map;
+    template <class T> void apply(Ref<T>& ref) const {
+        if (T* p = ref.get()) {
+            auto it = map.find(static_cast<const Object*>(p));
+            if (it != map.end()) ref = Ref<T>(static_cast<T*>(it->second));
+        }
+    }
+};
+
+class World {
+public:
+    explicit World(const Clock& clock);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    const Clock& clock() const { return clock_; }
+    /// Where templates are found by name (set by the Engine).
+    void setTemplates(TemplateStore* templates) { templates_ = templates; }
+    TemplateStore* templates() const { return templates_; }
+
+    /// A new, empty, active object; its components' first passes run as they are added.
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    /// A deep copy of `source` under `parent` (null: a root of the active scene); first passes run at
+    /// once, second passes before its first frame. References inside the copied tree point at the copies.
+    GameObject* instantiate(const GameObject& source, GameObject* parent = nullptr);
+    /// The same, placed at a world position and rotation before its first pass.
+    GameObject* instantiateAt(const GameObject& source, Vec3 worldPosition, float worldRotation,
+                              GameObject* parent = nullptr);
+    /// A copy of the template named `name` (logs an error and returns null when it cannot be made).
+    GameObject* instantiate(std::string_view templateName, GameObject* parent = nullptr);
+    /// Places a detached tree into the world (loader and copies use this).
+    GameObject& adopt(std::unique_ptr<GameObject> root, GameObject* parent = nullptr);
+    /// Replaces the active scene's roots: first passes of all, then second passes of all.
+    void adoptScene(std::vector<std::unique_ptr<GameObject>> roots);
+    /// Builds a detached object (not yet live: no callbacks until adopted).
+    std::unique_ptr<GameObject> makeDetached(std::string name);
+
+    /// Destroys at the end of this frame, or after `delay` game seconds.
+    void destroy(GameObject* object, float delay = 0);
+    void destroy(Component* component);
+    /// Keeps a root object across scene loads (a child is moved to the top first).
+    void dontDestroyOnLoad(GameObject& object);
+    /// Destroys every object of the active scene now (scene switch).
+    void unloadScene();
+
+    /// By name: the first active object of that name at any depth. By path ("Canvas/PausedWindow/batch2"):
+    /// from a root of that name down through children, inactive ones included.
+    GameObject* find(std::string_view nameOrPath) const;
+    /// By name at any depth, inactive objects included.
+    GameObject* findIncludingInactive(std::string_view name) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    template <class T> T* findObjectOfType(bool includeInactive = false) const;
+    template <class T> std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
+    /// Visits objects in listing order; return true from `f` to stop.
+    void forEachObject(bool includeInactive, const std::function<bool(GameObject&)>& f) const;
+    const std::vector<std::unique_ptr<GameObject>>& sceneRoots() const { return sceneRoots_; }
+    const std::vector<std::unique_ptr<GameObject>>& keptRoots() const { return keptRoots_; }
+    size_t objectCount() const;
+
+    // Frame steps, in frame order (driven by the Engine).
+    void runSecondPasses();
+    void dispatchPhysicsStep();
+    void dispatchFrame();
+    void resumeRoutines();
+    void dispatchLateFrame();
+    void flushDestroyed();
+    void applicationPause(bool paused);
+    void applicationFocus(bool focused);
+    void applicationQuit();
+
+    // Routines (Component's startRoutine and RoutineHandle use these).
+    RoutineHandle startRoutine(Component& owner, Routine routine);
+    bool routineRunning(uint64_t id) const;
+    void stopRoutine(uint64_t id);
+    void stopRoutinesOf(const Component& owner);
+    size_t routineCount() const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    GameObject& attach(std::unique_ptr<GameObject> root, GameObject* parent); // no callbacks yet
+    void placed(GameObject& object);         // lifecycle after an object becomes live
+    std::unique_ptr<GameObject> cloneTree(const GameObject& source, RefRemap& remap);
+    void componentAdded(Component& c);
+    void activationChanged(GameObject& object, bool nowActive);
+    void runFirstPasses(GameObject& object);
+    void participate(Component& c, bool on);
+    void queueSecondPass(Component& c);
+    void addHooks(Component& c);
+    void removeHooks(Component& c);
+    void compactHooks();
+    void destroyNow(GameObject& object);
+    void destroyComponentNow(Component& c);
+    void retire(GameObject& object); // callbacks before removal, for a whole tree
+    std::vector<std::unique_ptr<GameObject>>& siblingsOf(GameObject& object);
+    void resume(RoutineEntry& entry);
+    bool ready(const RoutineEntry& entry) const;
+
+    const Clock& clock_;
+    TemplateStore* templates_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> sceneRoots_;
+    std::vector<std::unique_ptr<GameObject>> keptRoots_;
+
+    std::array<std::vector<Component*>, 3> hooks_;
+    std::array<size_t, 3> hookHoles_{};
+    bool iteratingRoutines_ = false;
+    std::vector<Ref<Component>> pendingSecondPass_;
+
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    struct Delayed {
+        Ref<GameObject> object;
+        double at;
+    };
+    std::vector<Delayed> delayedDestroys_;
+
+    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    uint64_t nextRoutineId_ = 1;
+};
+
+template <class T>
+T* World::findObjectOfType(bool includeInactive) const {
+    T* found = nullptr;
+    forEachObject(includeInactive, [&](GameObject& o) {
+        for (const auto& c : o.components())
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                if (!includeInactive && !t->enabled()) continue;
+                found = t;
+                return true;
+            }
+        return false;
+    });
+    return found;
+}
+
+template <class T>
+std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    forEachObject(includeInactive, [&](GameObject& o) {
+        for (const auto& c : o.components())
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                if (includeInactive || t->enabled()) out.push_back(t);
+        return false;
+    });
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,7 @@
+#include "game/GameTypes.h"
+
+namespace game {
+
+void registerGameTypes() {}
+
+} // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+// TestEngine: an Engine for one test — its own temporary assets folder (write scene and template
+// files into it) and preferences file, a quiet console, and stepping by frames.
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+namespace testing_support {
+
+inline std::filesystem::path uniqueTempDir(const std::string& tag) {
+    static std::atomic<int> counter{0};
+    auto dir = std::filesystem::temp_directory_path() /
+               ("game-test-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(dir / "scenes");
+    std::filesystem::create_directories(dir / "templates");
+    std::filesystem::create_directories(dir / "settings");
+    return dir;
+}
+
+class TestEngine {
+public:
+    explicit TestEngine(const std::string& tag = "engine") : dir_(uniqueTempDir(tag)) {
+        engine::Log::setConsoleEnabled(false);
+    }
+    ~TestEngine() {
+        engine_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    /// Writes assets/<relative> (e.g. "scenes/1.json") before or after start().
+    void write(const std::string& relative, const std::string& text) {
+        std::ofstream(dir_ / relative) << text;
+    }
+    engine::Engine& start(uint32_t seed = 1) {
+        engine::EngineConfig c;
+        c.assetsDir = dir_;
+        c.prefsFile = dir_ / "prefs.json";
+        c.seed = seed;
+        engine_ = std::make_unique<engine::Engine>(c);
+        return *engine_;
+    }
+    engine::Engine& operator*() { return *engine_; }
+    engine::Engine* operator->() { return engine_.get(); }
+    /// Runs `n` frames of `dt` real seconds each.
+    void frames(int n, float dt = 1.f / 60.f) {
+        for (int i = 0; i < n; ++i) engine_->frame(dt);
+    }
+    const std::filesystem::path& dir() const { return dir_; }
+    void stop() { engine_.reset(); }
+
+private:
+    std::filesystem::path dir_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+} // namespace testing_support
