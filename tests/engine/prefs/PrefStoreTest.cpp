@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include <grp.h>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
@@ -286,31 +287,44 @@ TEST_F(PrefStoreTest, LeftoverTemporaryFilesDoNotAffectLoading) {
     EXPECT_TRUE(filesContaining(dir.path, ".corrupt").empty());
 }
 
-// A save that cannot reach the disk says so, keeps every value in memory (still dirty, so the
-// owner may retry) and leaves what was on disk alone.
-TEST_F(PrefStoreTest, FailedSaveReportsFalseKeepsValuesAndTheOldFile) {
+// A save into a folder it may not write to says so, keeps every value in memory (still dirty, so
+// the owner may retry) and leaves the old file alone.
+TEST_F(PrefStoreTest, SaveIntoAReadOnlyFolderFailsKeepingValuesAndTheOldFile) {
     {
         PrefStore prefs(file);
         prefs.setFloat("GameplayTimeTotal", 10.f);
         ASSERT_TRUE(prefs.save());
     }
-
-    SCOPED_TRACE("folder not writable");
-    PrefStore prefs(file);
-    prefs.setFloat("GameplayTimeTotal", 20.f);
-    fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec);
-    if (engine::writeFileAtomically(dir.path / "probe", "")) {
-        fs::permissions(dir.path, fs::perms::owner_all);
-        GTEST_SKIP() << "permissions do not bind this user (root)";
+    auto attempt = [&] {
+        PrefStore prefs(file);
+        prefs.setFloat("GameplayTimeTotal", 20.f);
+        EXPECT_FALSE(prefs.save());
+        EXPECT_TRUE(log.contains(LogLevel::Error, file.string()));
+        EXPECT_TRUE(log.contains(LogLevel::Error, "Permission denied"));
+        EXPECT_TRUE(prefs.dirty());
+        EXPECT_EQ(prefs.getFloat("GameplayTimeTotal"), 20.f);
+    };
+    using fs::perms;
+    fs::permissions(dir.path, perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                                  perms::others_read | perms::others_exec);
+    if (::geteuid() == 0) {
+        // Folder permissions do not bind root: make the attempt as an unprivileged user.
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+            attempt();
+            ::_exit(HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the unprivileged attempt failed";
+    } else {
+        attempt();
     }
-    EXPECT_FALSE(prefs.save());
-    fs::permissions(dir.path, fs::perms::owner_all);
-    EXPECT_TRUE(log.contains(LogLevel::Error, file.string()));
-    EXPECT_TRUE(log.contains(LogLevel::Error, "Permission denied"));
-    EXPECT_TRUE(prefs.dirty());
-    EXPECT_EQ(prefs.getFloat("GameplayTimeTotal"), 20.f);
+    fs::permissions(dir.path, perms::owner_all);
     EXPECT_EQ(PrefStore(file).getFloat("GameplayTimeTotal"), 10.f);
-    EXPECT_TRUE(prefs.save());
+    EXPECT_TRUE(filesContaining(dir.path, ".tmp-").empty());
 }
 
 TEST_F(PrefStoreTest, SaveOverADirectoryFailsAndLeavesTheDirectory) {
