@@ -1,1 +1,67 @@
-int main() { return 0; }
+// game [--scene NAME] [--data-dir DIR] [--assets DIR] [--seed N]
+//      [--frames N --screenshot FILE]                      a window
+// game --headless --scene NAME --frames N [--input FILE]   no window, scripted input
+
+#include "app/HeadlessRunner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+int usage(const char* problem) {
+    std::fprintf(stderr,
+                 "%s\nusage: game [--scene NAME] [--data-dir DIR] [--assets DIR] [--seed N] [--frames N --screenshot FILE]\n"
+                 "       game --headless --scene NAME --frames N [--input FILE] [--data-dir DIR] [--assets DIR] [--seed N]\n",
+                 problem);
+    return 2;
+}
+
+bool parseInt(const char* s, long lo, long& out) {
+    char* end = nullptr;
+    out = std::strtol(s, &end, 10);
+    return end && *end == '\0' && out >= lo;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bool headless = false;
+    app::HeadlessOptions h;
+    h.scene = "Title";
+    std::string screenshot;
+    long frames = -1;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (a == "--headless") {
+            headless = true;
+        } else if (a == "--scene" || a == "--input" || a == "--data-dir" || a == "--assets" || a == "--screenshot" ||
+                   a == "--frames" || a == "--seed") {
+            const char* v = value();
+            if (!v) return usage((a + " needs a value").c_str());
+            long n = 0;
+            if (a == "--scene") h.scene = v;
+            else if (a == "--input") h.inputScript = v;
+            else if (a == "--data-dir") h.dataDir = v;
+            else if (a == "--assets") h.assetsDir = v;
+            else if (a == "--screenshot") screenshot = v;
+            else if (a == "--frames") {
+                if (!parseInt(v, 0, n)) return usage("--frames takes a whole number");
+                frames = n;
+            } else {
+                if (!parseInt(v, 0, n)) return usage("--seed takes a whole number");
+                h.seed = static_cast<uint32_t>(n);
+            }
+        } else {
+            return usage(("unknown argument " + a).c_str());
+        }
+    }
+    if (headless) {
+        if (frames < 0) return usage("--headless needs --frames N");
+        h.frames = static_cast<int>(frames);
+        return app::runHeadless(h);
+    }
+    return usage("the window runner is not built yet; use --headless");
+}
