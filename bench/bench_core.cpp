@@ -1,0 +1,106 @@
+// The engine spine's costs: per-frame dispatch of a 10,000-object scene beside a plain loop of
+// virtual calls over the same components, and loading that scene's file beside parsing its JSON.
+
+#include "Figures.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kObjects = 10000;
+
+struct Spinner : Component {
+    float speed = 1;
+    float angle = 0;
+    void onFrame() override { angle += speed; }
+    static void describe(TypeBuilder<Spinner>& t) { t.field("speed", &Spinner::speed).field("angle", &Spinner::angle); }
+};
+
+struct Fixture {
+    std::filesystem::path dir;
+    std::unique_ptr<Engine> engine;
+    Fixture() {
+        Log::setConsoleEnabled(false);
+        ComponentRegistry::instance().add<Spinner>();
+        dir = std::filesystem::temp_directory_path() / ("bench-core-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir / "scenes");
+        std::ofstream out(dir / "scenes" / "big.json");
+        out << "{\"objects\": [";
+        for (int i = 0; i < kObjects; ++i) {
+            out << (i ? "," : "") << "{\"name\": \"o" << i << "\", \"transform\": {\"position\": [" << i % 100 << ", "
+                << i / 100 << ", 0]}, \"components\": [{\"type\": \"Spinner\", \"speed\": " << (i % 7) * 0.5 << "}]}";
+        }
+        out << "]}";
+        out.close();
+        EngineConfig c;
+        c.assetsDir = dir;
+        c.prefsFile = dir / "prefs.json";
+        engine = std::make_unique<Engine>(c);
+    }
+    ~Fixture() {
+        engine.reset();
+        std::filesystem::remove_all(dir);
+    }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+void BM_EngineFrame(benchmark::State& state) {
+    Fixture& f = fixture();
+    f.engine->scenes().loadNow("big");
+    for (auto _ : state) f.engine->frame(1.f / 60.f);
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainVirtualLoop(benchmark::State& state) {
+    Fixture& f = fixture();
+    f.engine->scenes().loadNow("big");
+    std::vector<Component*> all;
+    f.engine->world().forEachObject(true, [&](GameObject& o) {
+        for (auto& c : o.components()) all.push_back(c.get());
+        return false;
+    });
+    for (auto _ : state) {
+        for (Component* c : all) c->onFrame();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
+
+void BM_SceneLoad(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        if (!f.engine->scenes().loadNow("big")) state.SkipWithError("load failed");
+    }
+}
+BENCHMARK(BM_SceneLoad)->Unit(benchmark::kMillisecond);
+
+void BM_ParseOnly(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        std::ifstream in(f.dir / "scenes" / "big.json");
+        auto doc = nlohmann::json::parse(in);
+        benchmark::DoNotOptimize(doc);
+    }
+}
+BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+FIGURES_MAIN({{"frame_dispatch_ratio", "BM_EngineFrame", "BM_PlainVirtualLoop", 3.0},
+              {"scene_load_ratio", "BM_SceneLoad", "BM_ParseOnly", 3.0}})

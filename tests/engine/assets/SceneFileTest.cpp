@@ -1,0 +1,249 @@
+#include "support/TestEngine.h"
+
+#include "engine/core/Reflect.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+enum class Propulsion { withWheels, withRotor, underWater, boat, crane };
+constexpr std::array<const char*, 5> enumNames(Propulsion) { return {"withWheels", "withRotor", "underWater", "boat", "crane"}; }
+
+struct Everything : Component {
+    bool flag = false;
+    int count = 0;
+    float speed = 0;
+    std::string text;
+    Propulsion kind = Propulsion::withWheels;
+    Vec2 v2;
+    Vec3 v3;
+    Color color;
+    Ref<GameObject> target;
+    Ref<Everything> peer;
+    std::vector<Ref<GameObject>> wheels;
+    std::vector<float> speeds;
+    std::vector<Propulsion> kinds;
+    AnimationCurve curve;
+    TemplateRef spawn;
+    Event onClick;
+    static void describe(TypeBuilder<Everything>& t) {
+        t.field("flag", &Everything::flag).field("count", &Everything::count).field("speed", &Everything::speed);
+        t.field("text", &Everything::text).field("kind", &Everything::kind).field("v2", &Everything::v2);
+        t.field("v3", &Everything::v3).field("color", &Everything::color).field("target", &Everything::target);
+        t.field("peer", &Everything::peer).field("wheels", &Everything::wheels).field("speeds", &Everything::speeds);
+        t.field("kinds", &Everything::kinds).field("curve", &Everything::curve).field("spawn", &Everything::spawn);
+        t.field("onClick", &Everything::onClick);
+        t.op("bump", &Everything::bump).op("add", &Everything::add);
+    }
+    void bump() { ++count; }
+    void add(int n) { count += n; }
+};
+
+class SceneFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ComponentRegistry::instance().add<Everything>();
+        eng.start();
+    }
+    bool load(const std::string& name, std::string* error = nullptr) { return eng->scenes().loadNow(name, error); }
+    testing_support::TestEngine eng{"scenefile"};
+};
+
+TEST_F(SceneFileTest, EveryFieldKindReadsFromItsSpelling) {
+    eng.write("scenes/s.json", R"({"objects": [
+      {"name": "Car", "tag": "Player", "layer": 3, "active": true,
+       "transform": {"position": [1, 2, -10], "rotation": 30, "scale": [-1, 2]},
+       "components": [{"type": "Everything", "flag": true, "count": 4, "speed": 2, "text": "hi",
+         "kind": "boat", "v2": [1, 2], "v3": [1, 2], "color": "#ff000080",
+         "target": "Car/Wheel", "peer": "Other", "wheels": ["Car/Wheel", "Other"], "speeds": [1, 2.5],
+         "kinds": ["crane", 1], "curve": [[0, 0, 0, 1], [1, 1, 1, 0]], "spawn": "Crate",
+         "onClick": [{"target": "Other", "op": "add", "arg": 3}, {"target": "Other", "op": "bump"}]}],
+       "children": [{"name": "Wheel"}]},
+      {"name": "Other", "components": [{"type": "Everything", "enabled": false}]}]})");
+    std::string error;
+    ASSERT_TRUE(load("s", &error)) << error;
+    GameObject* car = eng->world().find("Car");
+    ASSERT_NE(car, nullptr);
+    auto* e = car->getComponent<Everything>();
+    auto* other = eng->world().find("Other")->getComponent<Everything>();
+    EXPECT_EQ(car->tag(), "Player");
+    EXPECT_EQ(car->layer(), 3);
+    EXPECT_EQ(car->transform().localPosition(), Vec3(1, 2, -10));
+    EXPECT_EQ(car->transform().localScale(), Vec3(-1, 2, 1));
+    EXPECT_FLOAT_EQ(car->transform().localRotation(), 30);
+    EXPECT_TRUE(e->flag);
+    EXPECT_EQ(e->count, 4);
+    EXPECT_EQ(e->kind, Propulsion::boat);
+    EXPECT_EQ(e->v3, Vec3(1, 2, 0));
+    EXPECT_FLOAT_EQ(e->color.r, 1);
+    EXPECT_NEAR(e->color.a, 128 / 255.f, 1e-6);
+    EXPECT_EQ(e->target.get(), car->find("Wheel"));
+    EXPECT_EQ(e->peer.get(), other) << "a reference may point forward in the file";
+    ASSERT_EQ(e->wheels.size(), 2u);
+    EXPECT_EQ(e->kinds, (std::vector<Propulsion>{Propulsion::crane, Propulsion::withRotor}));
+    EXPECT_FLOAT_EQ(e->curve.evaluate(0.5f), 0.5f);
+    EXPECT_EQ(e->spawn.name, "Crate");
+    EXPECT_FALSE(other->enabled());
+    e->onClick.invoke();
+    EXPECT_EQ(other->count, 4);
+}
+
+TEST_F(SceneFileTest, TemplateInstancesTakeOverridesAndKeepTheirOwnReferences) {
+    eng.write("templates/Window.json", R"({"name": "Window",
+        "components": [{"type": "Everything", "target": "Frame/Close", "count": 1}],
+        "children": [{"name": "Frame", "children": [{"name": "Close"}, {"name": "Title"}]}]})");
+    eng.write("scenes/s.json", R"({"objects": [
+        {"name": "Canvas", "children": [
+          {"template": "Window", "name": "PausedWindow", "active": false,
+           "overrides": {"Frame/Title": {"active": false},
+                         ".": {"components": {"Everything": {"count": 9, "peer": "Canvas/MissionWindow"}}}},
+           "children": [{"name": "Extra"}]},
+          {"template": "Window", "name": "MissionWindow"}]}]})");
+    std::string error;
+    ASSERT_TRUE(load("s", &error)) << error;
+    GameObject* paused = eng->world().find("Canvas/PausedWindow");
+    GameObject* mission = eng->world().find("Canvas/MissionWindow");
+    ASSERT_TRUE(paused && mission);
+    EXPECT_FALSE(paused->activeSelf());
+    EXPECT_FALSE(paused->find("Frame/Title")->activeSelf());
+    EXPECT_TRUE(mission->find("Frame/Title")->activeSelf());
+    EXPECT_NE(paused->find("Extra"), nullptr);
+    auto* pe = paused->getComponent<Everything>();
+    auto* me = mission->getComponent<Everything>();
+    EXPECT_EQ(pe->count, 9);
+    EXPECT_EQ(me->count, 1);
+    EXPECT_EQ(pe->target.get(), paused->find("Frame/Close")) << "template paths resolve inside each copy";
+    EXPECT_EQ(me->target.get(), mission->find("Frame/Close"));
+    EXPECT_EQ(pe->peer.get(), me) << "override paths resolve in the scene";
+}
+
+TEST_F(SceneFileTest, TemplatesCopyByNameAtRunTime) {
+    eng.write("templates/Crate.json", R"({"name": "Crate", "children": [{"name": "Lid"}]})");
+    eng.write("scenes/s.json", R"({"objects": [{"name": "Holder"}]})");
+    ASSERT_TRUE(load("s"));
+    GameObject* holder = eng->world().find("Holder");
+    GameObject* a = eng->world().instantiate("Crate", holder);
+    GameObject* b = eng->world().instantiate("Crate", holder);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(holder->childCount(), 2u);
+    LogCapture log;
+    EXPECT_EQ(eng->world().instantiate("Missing"), nullptr);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "template \"Missing\" not found"));
+}
+
+struct BadCase {
+    const char* label;
+    const char* scene;     // the scene file; null: no file at all
+    const char* templ;     // templates/T.json, when set
+    const char* expected;  // the error contains this
+};
+
+class SceneFileErrors : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(SceneFileErrors, NameFileObjectAndFieldAndLeaveTheActiveSceneAlone) {
+    const BadCase& c = GetParam();
+    ComponentRegistry::instance().add<Everything>();
+    testing_support::TestEngine eng{"badscene"};
+    eng.start();
+    eng.write("scenes/good.json", R"({"objects": [{"name": "Survivor", "components": [{"type": "Everything"}]}]})");
+    if (c.scene) eng.write("scenes/bad.json", c.scene);
+    if (c.templ) eng.write("templates/T.json", c.templ);
+    ASSERT_TRUE(eng->scenes().loadNow("good"));
+    Ref<GameObject> survivor(eng->world().find("Survivor"));
+    size_t objects = eng->world().objectCount();
+
+    LogCapture log;
+    std::string error;
+    EXPECT_FALSE(eng->scenes().loadNow("bad", &error));
+    EXPECT_NE(error.find(c.expected), std::string::npos) << c.label << ": " << error;
+    const bool inTemplate = c.templ && std::string(c.expected).find("override") == std::string::npos;
+    EXPECT_NE(error.find(inTemplate ? "T.json" : "bad.json"), std::string::npos) << error;
+    EXPECT_EQ(log.count(c.expected), 1) << "one clear error";
+
+    // The same through an asynchronous load: it fails, and the game goes on in the old scene.
+    auto op = eng->scenes().loadAsync("bad");
+    eng.frames(3);
+    EXPECT_TRUE(op->failed);
+    EXPECT_FALSE(op->done);
+    EXPECT_EQ(eng->scenes().activeSceneName(), "good");
+    EXPECT_TRUE(survivor);
+    EXPECT_EQ(eng->world().objectCount(), objects);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneFileErrors,
+    ::testing::Values(
+        BadCase{"missing file", nullptr, nullptr, "scene \"bad\" not found"},
+        BadCase{"not JSON", "{\"objects\": [", nullptr, "not valid JSON"},
+        BadCase{"no objects list", "{\"things\": []}", nullptr, "{\"objects\": [...]}"},
+        BadCase{"unnamed object", R"({"objects": [{"tag": "x"}]})", nullptr, "needs a \"name\""},
+        BadCase{"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", nullptr, "unknown object key \"colour\""},
+        BadCase{"unknown component", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
+                nullptr, "A/B: unknown component type \"Nope\""},
+        BadCase{"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "speeed": 1}]}]})", nullptr,
+                "A: Everything.speeed: unknown field"},
+        BadCase{"wrong type", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "count": "four"}]}]})", nullptr,
+                "A: Everything.count: expected an integer"},
+        BadCase{"bad enum name", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "kind": "car"}]}]})", nullptr,
+                "Everything.kind: unknown value \"car\""},
+        BadCase{"bad list item", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "speeds": [1, "x"]}]}]})", nullptr,
+                "Everything.speeds: item 1: expected a number"},
+        BadCase{"dangling path", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "target": "A/Nope"}]}]})", nullptr,
+                "A: Everything.target: no object at path 'A/Nope'"},
+        BadCase{"component missing at path", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "peer": "B"}]}, {"name": "B"}]})",
+                nullptr, "'B' has no Everything"},
+        BadCase{"bad layer", R"({"objects": [{"name": "A", "layer": "Lava"}]})", nullptr, "unknown layer \"Lava\""},
+        BadCase{"bad transform", R"({"objects": [{"name": "A", "transform": {"position": [1]}}]})", nullptr, "A: transform: expected [x, y]"},
+        BadCase{"missing template", R"({"objects": [{"template": "Gone"}]})", nullptr, "template \"Gone\" not found"},
+        BadCase{"error inside a template", R"({"objects": [{"template": "T"}]})", R"({"name": "Win", "children": [{"name": "X", "layer": 99}]})",
+                "Win/X: layer 99 is outside 0..31"},
+        BadCase{"template that contains itself", R"({"objects": [{"template": "T"}]})", R"({"name": "Loop", "children": [{"template": "T"}]})",
+                "contains itself"},
+        BadCase{"override of a missing child", R"({"objects": [{"template": "T", "overrides": {"Nope": {"active": false}}}]})",
+                R"({"name": "Win"})", "override of 'Nope': no such child"}),
+    [](const ::testing::TestParamInfo<BadCase>& info) {
+        std::string n = info.param.label;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST_F(SceneFileTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
+    eng.write("scenes/a.json", R"({"objects": [{"name": "InA"}]})");
+    eng.write("scenes/b.json", R"({"objects": [{"name": "InB"}]})");
+    ASSERT_TRUE(load("a"));
+    auto op = eng->scenes().loadAsync("b");
+    op->allowActivation = false;
+    float last = 0;
+    for (int i = 0; i < 20; ++i) {
+        eng.frames(1);
+        EXPECT_GE(op->progress, last);
+        last = op->progress;
+    }
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_FALSE(op->done);
+    EXPECT_EQ(eng->scenes().activeSceneName(), "a");
+    EXPECT_NE(eng->world().find("InA"), nullptr);
+    op->allowActivation = true;
+    eng.frames(1);
+    EXPECT_TRUE(op->done);
+    EXPECT_FLOAT_EQ(op->progress, 1);
+    EXPECT_EQ(eng->scenes().activeSceneName(), "b");
+    EXPECT_EQ(eng->world().find("InA"), nullptr);
+    EXPECT_NE(eng->world().find("InB"), nullptr);
+}
+
+TEST_F(SceneFileTest, PlainLoadSwitchesAtTheEndOfTheFrame) {
+    eng.write("scenes/a.json", R"({"objects": [{"name": "InA"}]})");
+    eng.write("scenes/b.json", R"({"objects": [{"name": "InB"}]})");
+    ASSERT_TRUE(load("a"));
+    eng->scenes().load("b");
+    EXPECT_EQ(eng->scenes().activeSceneName(), "a");
+    eng.frames(1);
+    EXPECT_EQ(eng->scenes().activeSceneName(), "b");
+}
+
+} // namespace

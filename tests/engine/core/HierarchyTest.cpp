@@ -1,0 +1,204 @@
+#include "support/TestEngine.h"
+
+#include "engine/core/Reflect.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+struct Marker : Component {
+    int value = 0;
+    Ref<GameObject> other;
+    Ref<Marker> sibling;
+    static void describe(TypeBuilder<Marker>& t) {
+        t.field("value", &Marker::value).field("other", &Marker::other).field("sibling", &Marker::sibling);
+    }
+};
+struct Special : Marker {};
+
+class HierarchyTest : public ::testing::Test {
+protected:
+    void SetUp() override { eng.start(); }
+    World& world() { return eng->world(); }
+    testing_support::TestEngine eng{"hierarchy"};
+};
+
+TEST_F(HierarchyTest, PathsNamesAndTagsFindObjects) {
+    GameObject& canvas = world().createObject("Canvas");
+    GameObject& paused = world().createObject("PausedWindow", &canvas);
+    GameObject& batch2 = world().createObject("batch2", &paused);
+    paused.setActive(false);
+    batch2.setTag("Special");
+
+    EXPECT_EQ(world().find("Canvas/PausedWindow/batch2"), &batch2) << "paths go through inactive objects";
+    EXPECT_EQ(world().find("batch2"), nullptr) << "a name finds active objects only";
+    EXPECT_EQ(world().findIncludingInactive("batch2"), &batch2);
+    EXPECT_EQ(world().findWithTag("Special"), nullptr);
+    paused.setActive(true);
+    EXPECT_EQ(world().find("batch2"), &batch2);
+    EXPECT_EQ(world().findWithTag("Special"), &batch2);
+    EXPECT_EQ(canvas.find("PausedWindow/batch2"), &batch2);
+    EXPECT_EQ(canvas.findDescendant("batch2"), &batch2);
+    EXPECT_EQ(&batch2.root(), &canvas);
+    EXPECT_EQ(batch2.depth(), 2);
+    EXPECT_EQ(batch2.path(), "Canvas/PausedWindow/batch2");
+    EXPECT_EQ(world().find("Canvas/Nope"), nullptr);
+}
+
+TEST_F(HierarchyTest, ActiveInHierarchyFollowsEveryAncestor) {
+    GameObject& a = world().createObject("a");
+    GameObject& b = world().createObject("b", &a);
+    GameObject& c = world().createObject("c", &b);
+    a.setActive(false);
+    EXPECT_TRUE(c.activeSelf());
+    EXPECT_FALSE(c.activeInHierarchy());
+    b.setActive(false);
+    a.setActive(true);
+    EXPECT_FALSE(c.activeInHierarchy());
+    b.setActive(true);
+    EXPECT_TRUE(c.activeInHierarchy());
+}
+
+TEST_F(HierarchyTest, ComponentQueriesSearchSelfChildrenAndParents) {
+    GameObject& root = world().createObject("root");
+    GameObject& mid = world().createObject("mid", &root);
+    GameObject& leaf = world().createObject("leaf", &mid);
+    auto& m = mid.addComponent<Marker>();
+    auto& s = leaf.addComponent<Special>();
+    EXPECT_EQ(root.getComponentInChildren<Marker>(), &m);
+    EXPECT_EQ(root.getComponentInChildren<Special>(), &s);
+    EXPECT_EQ(leaf.getComponentInParent<Marker>(), &s) << "self first";
+    EXPECT_EQ(leaf.getComponentInParent<Special>(), &s);
+    EXPECT_EQ(root.getComponentsInChildren<Marker>().size(), 2u);
+    mid.setActive(false);
+    EXPECT_EQ(root.getComponentInChildren<Marker>(), nullptr);
+    EXPECT_EQ(root.getComponentInChildren<Marker>(true), &m);
+    EXPECT_EQ(world().findObjectOfType<Special>(), nullptr);
+    EXPECT_EQ(world().findObjectOfType<Special>(true), &s);
+}
+
+TEST_F(HierarchyTest, ParentMovesCarryToChildrenAndReparentingKeepsWorldPose) {
+    GameObject& parent = world().createObject("parent");
+    GameObject& child = world().createObject("child", &parent);
+    child.transform().setLocalPosition({1, 0, 0});
+    parent.transform().setPosition({10, 5, 0});
+    parent.transform().setLocalRotation(90);
+    parent.transform().setLocalScale({2, 2, 1});
+    Vec3 p = child.transform().position();
+    EXPECT_NEAR(p.x, 10, 1e-5);
+    EXPECT_NEAR(p.y, 7, 1e-5);
+    EXPECT_FLOAT_EQ(child.transform().rotation(), 90);
+
+    GameObject& other = world().createObject("other");
+    other.transform().setPosition({-3, 0, 0});
+    child.setParent(&other);
+    Vec3 q = child.transform().position();
+    EXPECT_NEAR(q.x, 10, 1e-4);
+    EXPECT_NEAR(q.y, 7, 1e-4);
+    EXPECT_NEAR(child.transform().rotation(), 90, 1e-4);
+    EXPECT_NEAR(child.transform().lossyScale().x, 2, 1e-5);
+    EXPECT_EQ(parent.childCount(), 0u);
+}
+
+TEST_F(HierarchyTest, MirroredParentMirrorsChildPositions) {
+    GameObject& parent = world().createObject("vehicle");
+    GameObject& child = world().createObject("arm", &parent);
+    child.transform().setLocalPosition({2, 1, 0});
+    parent.transform().setLocalScale({-1, 1, 1});
+    EXPECT_NEAR(child.transform().position().x, -2, 1e-6);
+    Vec2 local = child.transform().inverseTransformPoint({-2, 1});
+    EXPECT_NEAR(local.x, 0, 1e-6);
+    EXPECT_NEAR(local.y, 0, 1e-6);
+}
+
+TEST_F(HierarchyTest, CopiesAreDeepAndPointInsideReferencesAtTheCopies) {
+    GameObject& source = world().createObject("vehicle");
+    GameObject& body = world().createObject("Body", &source);
+    GameObject& outside = world().createObject("ground");
+    auto& m = source.addComponent<Marker>();
+    m.value = 7;
+    m.other = &body;
+    auto& bm = body.addComponent<Marker>();
+    bm.other = &outside;
+    bm.sibling = &m;
+
+    GameObject* copy = world().instantiate(source);
+    ASSERT_NE(copy, nullptr);
+    GameObject* copyBody = copy->find("Body");
+    ASSERT_NE(copyBody, nullptr);
+    auto* cm = copy->getComponent<Marker>();
+    auto* cbm = copyBody->getComponent<Marker>();
+    EXPECT_EQ(cm->value, 7);
+    EXPECT_EQ(cm->other.get(), copyBody) << "inside reference follows the copy";
+    EXPECT_EQ(cbm->other.get(), &outside) << "outside reference is kept";
+    EXPECT_EQ(cbm->sibling.get(), cm);
+}
+
+TEST_F(HierarchyTest, HandlesReadEmptyAfterDestroyOfAnAncestor) {
+    GameObject& a = world().createObject("a");
+    GameObject& b = world().createObject("b", &a);
+    auto& m = b.addComponent<Marker>();
+    Ref<GameObject> rb(b);
+    Ref<Marker> rm(m);
+    world().destroy(&a);
+    eng.frames(1);
+    EXPECT_FALSE(rb);
+    EXPECT_FALSE(rm);
+    EXPECT_EQ(world().find("a"), nullptr);
+}
+
+TEST_F(HierarchyTest, DelayedDestroyWaitsForGameTime) {
+    GameObject& a = world().createObject("a");
+    Ref<GameObject> ra(a);
+    world().destroy(&a, 0.5f);
+    eng.frames(29);
+    EXPECT_TRUE(ra);
+    eng.frames(2);
+    EXPECT_FALSE(ra);
+}
+
+TEST_F(HierarchyTest, ChildCountDropsOnceTheDestroyedChildIsGone) {
+    GameObject& holder = world().createObject("holder");
+    world().createObject("x", &holder);
+    world().destroy(holder.child(0));
+    EXPECT_EQ(holder.childCount(), 1u);
+    eng.frames(1);
+    EXPECT_EQ(holder.childCount(), 0u);
+}
+
+TEST_F(HierarchyTest, KeptObjectsSurviveSceneLoadsAndAreFound) {
+    eng.write("scenes/one.json", R"({"objects": [{"name": "inOne"}]})");
+    eng.write("scenes/two.json", R"({"objects": [{"name": "inTwo"}]})");
+    ASSERT_TRUE(eng->scenes().loadNow("one"));
+    GameObject& music = world().createObject("loadedMusic");
+    world().dontDestroyOnLoad(music);
+    Ref<GameObject> keep(music);
+    ASSERT_TRUE(eng->scenes().loadNow("two"));
+    EXPECT_TRUE(keep);
+    EXPECT_EQ(world().find("loadedMusic"), &music);
+    EXPECT_EQ(world().find("inOne"), nullptr);
+    EXPECT_NE(world().find("inTwo"), nullptr);
+}
+
+TEST_F(HierarchyTest, SendMessageCallsTheNamedOperation) {
+    struct Receiver : Component {
+        int calls = 0;
+        std::string last;
+        void ping() { ++calls; }
+        void say(std::string s) { last = std::move(s); }
+        static void describe(TypeBuilder<Receiver>& t) { t.op("ping", &Receiver::ping).op("say", &Receiver::say); }
+    };
+    GameObject& o = world().createObject("o");
+    auto& r = o.addComponent<Receiver>();
+    LogCapture log;
+    EXPECT_TRUE(o.sendMessage("ping"));
+    EXPECT_TRUE(o.sendMessage("say", std::string("hi")));
+    EXPECT_FALSE(o.sendMessage("nothing"));
+    EXPECT_EQ(r.calls, 1);
+    EXPECT_EQ(r.last, "hi");
+    EXPECT_TRUE(log.contains(LogLevel::Error, "nothing"));
+}
+
+} // namespace
