@@ -197,31 +197,26 @@ void World::dispatchPhysicsStep() { dispatch(hooks_[2], "Physics step", [](Compo
 void World::dispatchFrame() { dispatch(hooks_[0], "Frame", [](Component* c) { c->onFrame(); }); }
 void World::dispatchLateFrame() { dispatch(hooks_[1], "Late frame", [](Component* c) { c->onLateFrame(); }); }
 
-void World::applicationPause(bool paused) {
-    forEachObject(false, [&](GameObject& o) {
-        for (auto& c : o.components_)
-            if ((c->type().hooks() & HookApplication) && c->participating_)
-                guarded(*c, "Application pause", [&] { c->onApplicationPause(paused); });
+void World::forEachApplicationListener(bool includeInactive, const std::function<void(Component&)>& f) {
+    forEachObject(includeInactive, [&](GameObject& o) {
+        for (size_t i = 0; i < o.components_.size(); ++i) {
+            Component& c = *o.components_[i];
+            if ((c.type().hooks() & HookApplication) && (includeInactive ? c.firstPassDone_ : c.participating_)) f(c);
+        }
         return false;
     });
+}
+
+void World::applicationPause(bool paused) {
+    forEachApplicationListener(false, [&](Component& c) { guarded(c, "Application pause", [&] { c.onApplicationPause(paused); }); });
 }
 
 void World::applicationFocus(bool focused) {
-    forEachObject(false, [&](GameObject& o) {
-        for (auto& c : o.components_)
-            if ((c->type().hooks() & HookApplication) && c->participating_)
-                guarded(*c, "Application focus", [&] { c->onApplicationFocus(focused); });
-        return false;
-    });
+    forEachApplicationListener(false, [&](Component& c) { guarded(c, "Application focus", [&] { c.onApplicationFocus(focused); }); });
 }
 
 void World::applicationQuit() {
-    forEachObject(true, [&](GameObject& o) {
-        for (auto& c : o.components_)
-            if ((c->type().hooks() & HookApplication) && c->firstPassDone_)
-                guarded(*c, "Application quit", [&] { c->onApplicationQuit(); });
-        return false;
-    });
+    forEachApplicationListener(true, [&](Component& c) { guarded(c, "Application quit", [&] { c.onApplicationQuit(); }); });
 }
 
 // ---- copies ----
@@ -250,7 +245,7 @@ std::unique_ptr<GameObject> World::cloneTree(const GameObject& source, RefRemap&
     return copy;
 }
 
-GameObject* World::instantiate(const GameObject& source, GameObject* parent) {
+std::unique_ptr<GameObject> World::copyOf(const GameObject& source) {
     RefRemap remap;
     auto copy = cloneTree(source, remap);
     forTree(*copy, [&](GameObject& o) {
@@ -258,18 +253,13 @@ GameObject* World::instantiate(const GameObject& source, GameObject* parent) {
             for (const FieldInfo& f : c->type().fields())
                 if (f.remap) f.remap(*c, remap);
     });
-    return &adopt(std::move(copy), parent);
+    return copy;
 }
 
+GameObject* World::instantiate(const GameObject& source, GameObject* parent) { return &adopt(copyOf(source), parent); }
+
 GameObject* World::instantiateAt(const GameObject& source, Vec3 worldPosition, float worldRotation, GameObject* parent) {
-    RefRemap remap;
-    auto copy = cloneTree(source, remap);
-    forTree(*copy, [&](GameObject& o) {
-        for (auto& c : o.components_)
-            for (const FieldInfo& f : c->type().fields())
-                if (f.remap) f.remap(*c, remap);
-    });
-    GameObject& o = attach(std::move(copy), parent);
+    GameObject& o = attach(copyOf(source), parent);
     o.transform_.setPosition(worldPosition);
     o.transform_.setRotation(worldRotation);
     placed(o);
@@ -412,17 +402,20 @@ void World::forEachObject(bool includeInactive, const std::function<bool(GameObj
         for (size_t i = 0; i < roots->size() && !stop; ++i) visit(*(*roots)[i]);
 }
 
+GameObject* World::firstWhere(bool includeInactive, const std::function<bool(const GameObject&)>& match) const {
+    GameObject* found = nullptr;
+    forEachObject(includeInactive, [&](GameObject& o) {
+        if (!match(o)) return false;
+        found = &o;
+        return true;
+    });
+    return found;
+}
+
 GameObject* World::find(std::string_view nameOrPath) const {
     size_t slash = nameOrPath.find('/');
-    if (slash == std::string_view::npos) {
-        GameObject* found = nullptr;
-        forEachObject(false, [&](GameObject& o) {
-            if (o.name_ != nameOrPath) return false;
-            found = &o;
-            return true;
-        });
-        return found;
-    }
+    if (slash == std::string_view::npos)
+        return firstWhere(false, [&](const GameObject& o) { return o.name_ == nameOrPath; });
     std::string_view first = nameOrPath.substr(0, slash), rest = nameOrPath.substr(slash + 1);
     for (auto* roots : {&sceneRoots_, &keptRoots_})
         for (const auto& r : *roots)
@@ -432,23 +425,11 @@ GameObject* World::find(std::string_view nameOrPath) const {
 }
 
 GameObject* World::findIncludingInactive(std::string_view name) const {
-    GameObject* found = nullptr;
-    forEachObject(true, [&](GameObject& o) {
-        if (o.name_ != name) return false;
-        found = &o;
-        return true;
-    });
-    return found;
+    return firstWhere(true, [&](const GameObject& o) { return o.name_ == name; });
 }
 
 GameObject* World::findWithTag(std::string_view tag) const {
-    GameObject* found = nullptr;
-    forEachObject(false, [&](GameObject& o) {
-        if (o.tag_ != tag) return false;
-        found = &o;
-        return true;
-    });
-    return found;
+    return firstWhere(false, [&](const GameObject& o) { return o.tag_ == tag; });
 }
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {

@@ -126,6 +126,9 @@ private:
     GameObject& attach(std::unique_ptr<GameObject> root, GameObject* parent); // no callbacks yet
     void placed(GameObject& object);         // lifecycle after an object becomes live
     std::unique_ptr<GameObject> cloneTree(const GameObject& source, RefRemap& remap);
+    std::unique_ptr<GameObject> copyOf(const GameObject& source); // detached, references remapped
+    GameObject* firstWhere(bool includeInactive, const std::function<bool(const GameObject&)>& match) const;
+    void forEachApplicationListener(bool includeInactive, const std::function<void(Component&)>& f);
     void componentAdded(Component& c);
     void activationChanged(GameObject& object, bool nowActive);
     void runFirstPasses(GameObject& object);
