@@ -1,12 +1,35 @@
 #include "app/Subsystems.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "game/GameTypes.h"
 
 namespace app {
 
-void registerAllTypes() { game::registerGameTypes(); }
+void registerAllTypes() {
+    engine::registerRenderTypes();
+    game::registerGameTypes();
+}
 
-void addEngineSubsystems(engine::Engine&, bool) {}
+namespace {
+
+// Without a display the run goes on headless; the window runner notices and stops with the reason.
+std::unique_ptr<engine::RenderBackend> makeRenderBackend(engine::Engine& engine, bool windowed) {
+    if (windowed) {
+        std::string error;
+        if (auto window = engine::SdlRenderBackend::open("DiggerWorks", 1280, 720, &error)) return window;
+        engine::Log::error(error);
+    }
+    return std::make_unique<engine::NullRenderBackend>(engine.input().screenSize());
+}
+
+} // namespace
+
+void addEngineSubsystems(engine::Engine& engine, bool windowed) {
+    engine.addSubsystem(std::make_unique<engine::RenderSystem>(makeRenderBackend(engine, windowed)));
+}
 
 } // namespace app

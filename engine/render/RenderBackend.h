@@ -2,7 +2,7 @@
 // RenderBackend: what everything on screen is drawn through — a window (SdlRenderBackend) or
 // nothing at all (NullRenderBackend, headless runs and tests: same calls, same state, no pixels).
 //
-//   PixelRect, RenderVertex, TextureId, Bitmap   the data the calls take
+//   PixelRect, FloatRect, RenderVertex, TextureId   the data the calls take (Bitmap: Bitmap.h)
 //   beginFrame / endFrame        one frame of drawing; endFrame shows it
 //   setViewport / clear          the rectangle later draws are clipped to; clear fills it
 //   drawTriangles                coloured, optionally textured, indexed triangles (the one real draw)
@@ -30,10 +30,10 @@
 //   backend.destroyTexture(t);
 
 #include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -64,27 +64,6 @@ struct RenderVertex {
 
 /// A texture made by a back end; 0 means "no texture" (plain colour).
 using TextureId = uint32_t;
-
-/// RGBA pixels in memory, rows top first, 4 bytes per pixel (r, g, b, a).
-struct Bitmap {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba; ///< width * height * 4 bytes
-    /// Identifies this bitmap to textureOf(); a copy gets a fresh one.
-    uint64_t id = nextId();
-    Bitmap() = default;
-    Bitmap(const Bitmap& o) : width(o.width), height(o.height), rgba(o.rgba) {}
-    Bitmap& operator=(const Bitmap& o) {
-        width = o.width, height = o.height, rgba = o.rgba, id = nextId();
-        return *this;
-    }
-
-    /// Reads a PNG file; false (with `error` saying why) when it cannot be read.
-    static bool loadPng(const std::filesystem::path& file, Bitmap& out, std::string* error);
-
-private:
-    static uint64_t nextId();
-};
 
 struct RenderStats {
     int drawCalls = 0;
@@ -138,6 +117,8 @@ protected:
                                  TextureId texture) = 0;
 
 private:
+    void drawScratchFan();
+
     RenderStats stats_;
     std::unordered_map<uint64_t, TextureId> bitmapTextures_;
     std::vector<RenderVertex> scratchVertices_;

@@ -1,0 +1,66 @@
+#pragma once
+// RenderBatch: gathers triangles in window pixels and hands them to a back end in as few draw
+// calls as the textures allow. Renderers draw into it; the UI may use one to draw sprites.
+//
+//   addMesh(mesh, toPixels, tint, mask)   a sprite mesh through a local-to-pixel transform
+//   allocate(vertices, indices, texture)  room to write pixel-space triangles directly
+//   setMasks(pieces)                      the sprite masks (convex pieces in pixels) of this camera
+//   worldToPixels                          the camera's transform, for renderers placing themselves
+//   flush()                               draws what is gathered (also when the texture changes)
+//
+// Sprite masks cut geometry, not pixels: a mesh drawn "inside" keeps the parts of its triangles
+// that fall inside the masks' shapes, "outside" the parts outside them (Sutherland–Hodgman
+// clipping against each convex piece of the mask sprites). Edges stay exact at any zoom; the
+// mask's colours and alpha play no part, only its shapes. Overlapping masks draw an inside
+// sprite twice where they overlap.
+
+#include "engine/core/Transform.h"
+#include "engine/render/PolygonClipper.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Sprite.h"
+
+#include <array>
+#include <vector>
+
+namespace engine {
+
+enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+constexpr std::array<const char*, 3> enumNames(MaskInteraction) {
+    return {"none", "visibleInsideMask", "visibleOutsideMask"};
+}
+
+class RenderBatch {
+public:
+    explicit RenderBatch(RenderBackend& backend) : backend_(backend) {}
+    RenderBackend& backend() { return backend_; }
+
+    /// The transform renderers place world points with (set per camera).
+    Affine2 worldToPixels;
+    void setMasks(const PolygonSet* maskPieces) { masks_ = maskPieces; }
+
+    void addMesh(const SpriteMesh& mesh, const Affine2& toPixels, Color tint, MaskInteraction mask = MaskInteraction::None);
+
+    struct Span {
+        RenderVertex* vertices; ///< write `vertexCount` vertices here, in pixels
+        int* indices;           ///< write `indexCount` indices here, each `base` + your vertex number
+        int base;
+    };
+    /// Room for triangles drawn with `texture`; valid until the next call on the batch.
+    Span allocate(int vertexCount, int indexCount, TextureId texture = 0);
+
+    void flush();
+
+private:
+    void addClipped(const RenderVertex* triangle, MaskInteraction mask, TextureId texture);
+
+    RenderBackend& backend_;
+    const PolygonSet* masks_ = nullptr;
+    TextureId texture_ = 0;
+    std::vector<RenderVertex> vertices_;
+    std::vector<int> indices_;
+    PolygonClipper clipper_;
+    PolygonSet pieces_, nextPieces_;
+    std::vector<Vec2> clipCorners_;
+};
+
+} // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// RenderSystem: draws the frame (Subsystem::render) through its back end — every camera in
+// depth order (before-render listeners, clear, visible renderers sorted), then the overlays
+// (the UI canvas) over everything, then an asked-for screenshot, then shows the frame.
+//
+//   RenderSystem(backend)        NullRenderBackend headless, SdlRenderBackend for a window
+//   backend()                    what overlays and the runner draw through
+//   addOverlay / removeOverlay   drawn after the cameras, in the order added
+//   requestScreenshot            saved at the end of the next rendered frame
+//   visibleRenderers(camera)     what a camera draws, in drawing order (culled by layer and view)
+//   registry()                   the cameras, renderers and masks taking part
+//
+// registerRenderTypes() registers the module's components for scene files.
+
+#include "engine/core/Subsystem.h"
+#include "engine/render/PolygonClipper.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderBatch.h"
+#include "engine/render/RenderRegistry.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Renderer;
+
+/// Registers Camera, SpriteRenderer, SpriteMask, LineRenderer, ParticleSystem and Animator.
+void registerRenderTypes();
+
+class RenderSystem final : public Subsystem {
+public:
+    explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
+    ~RenderSystem() override;
+
+    RenderBackend& backend() { return *backend_; }
+    const std::shared_ptr<RenderRegistry>& registry() const { return registry_; }
+
+    using Overlay = std::function<void(RenderBackend&)>;
+    /// Draws `overlay` after the cameras every frame (viewport: the whole output); returns an id.
+    int addOverlay(Overlay overlay);
+    void removeOverlay(int id);
+
+    using ScreenshotDone = std::function<void(bool saved, const std::string& error)>;
+    /// Saves the next rendered frame as a PNG, then calls `done`.
+    void requestScreenshot(std::filesystem::path file, ScreenshotDone done);
+
+    /// The renderers `camera` draws, in drawing order; the list is reused by the next call.
+    const std::vector<Renderer*>& visibleRenderers(const Camera& camera);
+
+    void render() override;
+
+private:
+    void adoptExisting();
+    void drawCamera(Camera& camera);
+    void gatherMasks(const Camera& camera, const Affine2& worldToPixels);
+
+    std::unique_ptr<RenderBackend> backend_;
+    std::shared_ptr<RenderRegistry> registry_;
+    RenderBatch batch_;
+    struct OverlayEntry {
+        int id;
+        Overlay draw;
+    };
+    std::vector<OverlayEntry> overlays_;
+    int nextOverlay_ = 1;
+    std::filesystem::path screenshotFile_;
+    ScreenshotDone screenshotDone_;
+    bool adopted_ = false;
+
+    // Per-frame scratch, kept to avoid allocating while drawing.
+    struct SortEntry {
+        int order;
+        float z;
+        uint64_t sequence;
+        Renderer* renderer;
+    };
+    std::vector<SortEntry> sortScratch_;
+    std::vector<Renderer*> visible_;
+    std::vector<Camera*> cameras_;
+    PolygonSet maskPieces_;
+    std::vector<RenderVertex> maskCorners_;
+};
+
+} // namespace engine
