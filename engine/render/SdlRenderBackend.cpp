@@ -51,6 +51,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::open(const std::string& titl
     return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(window, renderer));
 }
 
+SdlRenderBackend::SdlRenderBackend(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer_);

@@ -47,7 +47,7 @@ protected:
                          TextureId texture) override;
 
 private:
-    SdlRenderBackend(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    SdlRenderBackend(SDL_Window* window, SDL_Renderer* renderer);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
