@@ -8,7 +8,7 @@
 
 namespace app {
 
-int runHeadless(const HeadlessOptions& o) {
+int runHeadless(const RunOptions& o) {
     InputScript script;
     if (!o.inputScript.empty()) {
         std::string error;
@@ -19,16 +19,9 @@ int runHeadless(const HeadlessOptions& o) {
         }
         script = *parsed;
     }
-    registerAllTypes();
-    engine::EngineConfig config;
-    if (!o.assetsDir.empty()) config.assetsDir = o.assetsDir;
-    if (!o.dataDir.empty()) config.prefsFile = o.dataDir / "prefs.json";
-    config.seed = o.seed;
-    engine::Engine engine(config);
-    addEngineSubsystems(engine, false);
-
-    std::string error;
-    if (!engine.scenes().loadNow(o.scene, &error)) return 1; // the error is in the log already
+    auto running = startEngine(o, false);
+    engine::Engine& engine = *running;
+    if (!engine.scenes().loadNow(o.scene)) return 1; // the error is in the log already
     std::printf("loaded scene '%s' (%zu objects)\n", o.scene.c_str(), engine.world().objectCount());
     std::string scene = o.scene;
     for (int frame = 1; frame <= o.frames; ++frame) {

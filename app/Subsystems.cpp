@@ -33,3 +33,18 @@ void addEngineSubsystems(engine::Engine& engine, bool windowed) {
 }
 
 } // namespace app
+
+namespace app {
+
+std::unique_ptr<engine::Engine> startEngine(const RunOptions& o, bool windowed) {
+    registerAllTypes();
+    engine::EngineConfig config;
+    if (!o.assetsDir.empty()) config.assetsDir = o.assetsDir;
+    if (!o.dataDir.empty()) config.prefsFile = o.dataDir / "prefs.json";
+    config.seed = o.seed;
+    auto engine = std::make_unique<engine::Engine>(config);
+    addEngineSubsystems(*engine, windowed);
+    return engine;
+}
+
+} // namespace app

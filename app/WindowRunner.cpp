@@ -137,14 +137,9 @@ double secondsSince(uint64_t counter) {
 
 } // namespace
 
-int runWindow(const WindowOptions& o) {
-    registerAllTypes();
-    engine::EngineConfig config;
-    if (!o.assetsDir.empty()) config.assetsDir = o.assetsDir;
-    if (!o.dataDir.empty()) config.prefsFile = o.dataDir / "prefs.json";
-    config.seed = o.seed;
-    engine::Engine engine(config);
-    addEngineSubsystems(engine, true);
+int runWindow(const RunOptions& o) {
+    auto running = startEngine(o, true);
+    engine::Engine& engine = *running;
 
     auto* render = engine.subsystem<engine::RenderSystem>();
     auto* window = render ? dynamic_cast<engine::SdlRenderBackend*>(&render->backend()) : nullptr;
@@ -155,11 +150,7 @@ int runWindow(const WindowOptions& o) {
     engine.input().setTouchSupported(SDL_GetNumTouchDevices() > 0);
     engine.input().setScreenSize(window->outputSize());
 
-    std::string error;
-    if (!engine.scenes().loadNow(o.scene, &error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
+    if (!engine.scenes().loadNow(o.scene)) return 1; // the error is in the log already
 
     EventPump events(engine, *window);
     bool screenshotFailed = false;

@@ -3,6 +3,7 @@
 // game --headless --scene NAME --frames N [--input FILE]   no window, scripted input
 
 #include "app/HeadlessRunner.h"
+#include "app/WindowRunner.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,9 +29,7 @@ bool parseInt(const char* s, long lo, long& out) {
 
 int main(int argc, char** argv) {
     bool headless = false;
-    app::HeadlessOptions h;
-    h.scene = "Title";
-    std::string screenshot;
+    app::RunOptions h;
     long frames = -1;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -46,7 +45,7 @@ int main(int argc, char** argv) {
             else if (a == "--input") h.inputScript = v;
             else if (a == "--data-dir") h.dataDir = v;
             else if (a == "--assets") h.assetsDir = v;
-            else if (a == "--screenshot") screenshot = v;
+            else if (a == "--screenshot") h.screenshot = v;
             else if (a == "--frames") {
                 if (!parseInt(v, 0, n)) return usage("--frames takes a whole number");
                 frames = n;
@@ -63,5 +62,8 @@ int main(int argc, char** argv) {
         h.frames = static_cast<int>(frames);
         return app::runHeadless(h);
     }
-    return usage("the window runner is not built yet; use --headless");
+    if (!h.inputScript.empty()) return usage("--input goes with --headless");
+    if (!h.screenshot.empty() && frames <= 0) return usage("--screenshot needs --frames N");
+    h.frames = frames < 0 ? 0 : static_cast<int>(frames);
+    return app::runWindow(h);
 }

@@ -16,7 +16,7 @@ std::filesystem::path shippedAssets() {
 
 TEST(HeadlessRun, ShippedSampleSceneRuns) {
     auto data = testing_support::uniqueTempDir("headless");
-    app::HeadlessOptions o;
+    app::RunOptions o;
     o.scene = "Sample";
     o.frames = 120;
     o.assetsDir = shippedAssets();
@@ -33,7 +33,7 @@ TEST(HeadlessRun, BrokenSceneFailsWithTheClearErrorAndNonZeroExit) {
     auto dir = testing_support::uniqueTempDir("broken");
     std::ofstream(dir / "scenes" / "Broken.json") << R"({"objects": [{"name": "A", "layer": "Nowhere"}]})";
     std::ofstream(dir / "input.txt") << "1 key escape\n";
-    app::HeadlessOptions o;
+    app::RunOptions o;
     o.scene = "Broken";
     o.frames = 10;
     o.assetsDir = dir;
@@ -58,7 +58,7 @@ TEST(HeadlessRun, PreferencesLandInTheDataDirectory) {
         engine::Engine e(c);
         e.prefs().setInt("level_activeCount_memory", 7);
     } // saved at exit
-    app::HeadlessOptions o;
+    app::RunOptions o;
     o.scene = "Empty";
     o.assetsDir = dir;
     o.dataDir = dir / "data";
