@@ -5,9 +5,11 @@
 //   FloatRect      [x, y, width, height]
 //   LayerMask      a number (bit n = layer n), a list of layer names, "everything" or "nothing"
 //   SpriteRef      a sprite name (assets/sprites/<name>.json); null or "" for none
+//   AnimatorControllerRef   a controller name (assets/animators/<name>.json); null or "" for none
 
 #include "engine/core/Engine.h"
 #include "engine/core/Reflect.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Sprite.h"
@@ -45,18 +47,27 @@ struct FieldCodec<LayerMask> {
     }
 };
 
-template <>
-struct FieldCodec<SpriteRef> {
-    static void read(SpriteRef& out, const Json& j, FieldReader&) {
+namespace detail {
+/// A shared asset named in a scene file, loaded with `load(name, &error)`.
+template <class Ref, auto load>
+struct NamedAssetCodec {
+    static void read(Ref& out, const Json& j, FieldReader&) {
         if (j.is_null() || j == "") {
             out.reset();
             return;
         }
-        if (!j.is_string()) detail::wrongType("a sprite name", j);
+        if (!j.is_string()) wrongType("an asset name", j);
         std::string error;
-        out = Sprite::load(j.get<std::string>(), &error);
+        out = load(j.get<std::string>(), &error);
         if (!out) throw ContentError(error);
     }
 };
+} // namespace detail
+
+template <>
+struct FieldCodec<SpriteRef> : detail::NamedAssetCodec<SpriteRef, &Sprite::load> {};
+
+template <>
+struct FieldCodec<AnimatorControllerRef> : detail::NamedAssetCodec<AnimatorControllerRef, &AnimatorController::load> {};
 
 } // namespace engine

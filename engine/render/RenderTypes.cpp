@@ -1,4 +1,6 @@
 #include "engine/core/TypeInfo.h"
+#include "engine/render/AnimationTargets.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -13,6 +15,13 @@ void registerRenderTypes() {
     r.add<SpriteRenderer>();
     r.add<SpriteMask>();
     r.add<LineRenderer>();
+    r.add<Animator>();
+
+    auto sprite = [](Component& c) -> SpriteRenderer& { return static_cast<SpriteRenderer&>(c); };
+    AnimationTargets::addColor(
+        "SpriteRenderer", "color", [](const Component& c) { return static_cast<const SpriteRenderer&>(c).color; },
+        [sprite](Component& c, Color v) { sprite(c).color = v; });
+    AnimationTargets::addSprite("SpriteRenderer", "sprite", {[sprite](Component& c, const SpriteRef& s) { sprite(c).sprite = s; }});
 }
 
 } // namespace engine

@@ -6,7 +6,6 @@
 #include "engine/render/SpriteBuilder.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace engine {
 
@@ -33,18 +32,8 @@ SpriteRef Sprite::fromJson(const nlohmann::json& doc, const std::string& name, c
 
 SpriteRef Sprite::load(const std::string& name, std::string* error) {
     static AssetCache<Sprite> cache;
-    const std::filesystem::path dir = Engine::current().config().assetsDir / "sprites";
-    return cache.get(dir / (name + ".json"), [&](const std::filesystem::path& file, std::string* why) -> SpriteRef {
-        std::ifstream in(file);
-        if (!in) {
-            if (why) *why = "sprite '" + name + "': cannot read " + file.string();
-            return nullptr;
-        }
-        nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-        if (doc.is_discarded()) {
-            if (why) *why = "sprite '" + name + "': " + file.string() + " is not valid JSON";
-            return nullptr;
-        }
+    const std::filesystem::path file = Engine::current().config().assetsDir / "sprites" / (name + ".json");
+    return cache.getJson(file, "sprite '" + name + "'", [&](const nlohmann::json& doc, std::string* why) {
         return fromJson(doc, name, file.parent_path(), why);
     }, error);
 }
