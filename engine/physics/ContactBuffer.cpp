@@ -1,0 +1,149 @@
+#include "engine/physics/ContactBuffer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Box2DConvert.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/CollisionListener.h"
+#include "engine/physics/RigidBody2D.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace engine {
+
+namespace {
+Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+} // namespace
+
+uint64_t ContactBuffer::keyOf(const Collider2D& a, const Collider2D& b, bool trigger) {
+    uint64_t lo = std::min(a.id(), b.id()), hi = std::max(a.id(), b.id());
+    return (lo << 32 | hi) | (trigger ? 1ull << 63 : 0ull);
+}
+
+bool ContactBuffer::listened(const Collider2D* c) { return c && !c->listeners().empty(); }
+
+void ContactBuffer::measure(const Pair& p, b2Contact* const* contacts, size_t count, Collision2D& out) {
+    out.pointCount = 0;
+    out.relativeVelocity = {};
+    bool haveVelocity = false;
+    for (size_t i = 0; i < count; ++i) {
+        b2Contact* c = contacts[i];
+        const b2Manifold* m = c->GetManifold();
+        if (!c->IsTouching() || m->pointCount == 0) continue;
+        b2WorldManifold wm;
+        c->GetWorldManifold(&wm);
+        for (int k = 0; k < m->pointCount && out.pointCount < Collision2D::kMaxPoints; ++k)
+            out.points[size_t(out.pointCount++)] = fromB2(wm.points[k]);
+        if (!haveVelocity) {
+            b2Vec2 at = wm.points[0];
+            b2Vec2 va = c->GetFixtureA()->GetBody()->GetLinearVelocityFromWorldPoint(at);
+            b2Vec2 vb = c->GetFixtureB()->GetBody()->GetLinearVelocityFromWorldPoint(at);
+            bool aFirst = colliderOf(c->GetFixtureA()) == p.a.get();
+            out.relativeVelocity = fromB2(aFirst ? vb - va : va - vb);
+            haveVelocity = true;
+        }
+    }
+}
+
+void ContactBuffer::BeginContact(b2Contact* contact) {
+    Collider2D* ca = colliderOf(contact->GetFixtureA());
+    Collider2D* cb = colliderOf(contact->GetFixtureB());
+    if (!ca || !cb) return;
+    bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    uint64_t key = keyOf(*ca, *cb, trigger);
+    auto [it, inserted] = pairs_.try_emplace(key);
+    Pair& p = it->second;
+    if (inserted) {
+        bool aLow = ca->id() < cb->id();
+        p.a = aLow ? ca : cb;
+        p.b = aLow ? cb : ca;
+        p.trigger = trigger;
+        order_.push_back(key);
+    }
+    p.contacts.push_back(contact);
+    if (p.touching++ == 0 && !p.reported && !p.touchedThisStep && (listened(ca) || listened(cb)))
+        measure(p, &contact, 1, p.enter);
+    p.touchedThisStep = true;
+}
+
+void ContactBuffer::EndContact(b2Contact* contact) {
+    Collider2D* ca = colliderOf(contact->GetFixtureA());
+    Collider2D* cb = colliderOf(contact->GetFixtureB());
+    if (!ca || !cb) return;
+    bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    auto it = pairs_.find(keyOf(*ca, *cb, trigger));
+    if (it == pairs_.end()) return;
+    Pair& p = it->second;
+    auto c = std::find(p.contacts.begin(), p.contacts.end(), contact);
+    if (c == p.contacts.end()) return;
+    *c = p.contacts.back();
+    p.contacts.pop_back();
+    --p.touching;
+}
+
+void ContactBuffer::deliver() {
+    enters_.clear();
+    stays_.clear();
+    exits_.clear();
+    size_t kept = 0;
+    for (size_t r = 0; r < order_.size(); ++r) {
+        auto it = pairs_.find(order_[r]);
+        Pair& p = it->second;
+        bool live = p.touching > 0;
+        bool heard = listened(p.a.get()) || listened(p.b.get());
+        if (!p.reported) {
+            if (live || p.touchedThisStep) {
+                p.reported = true;
+                if (heard) enters_.push_back({Kind::Enter, p.trigger, p.a, p.b, p.enter});
+            }
+        } else if (live && heard) {
+            Event e{Kind::Stay, p.trigger, p.a, p.b, {}};
+            measure(p, p.contacts.data(), p.contacts.size(), e.data);
+            stays_.push_back(std::move(e));
+        }
+        if (!live) {
+            if (p.reported && heard) exits_.push_back({Kind::Exit, p.trigger, p.a, p.b, {}});
+            pairs_.erase(it);
+            continue;
+        }
+        p.touchedThisStep = false;
+        order_[kept++] = order_[r];
+    }
+    order_.resize(kept);
+    for (const auto* list : {&enters_, &stays_, &exits_})
+        for (const Event& e : *list) {
+            send(e, true);
+            send(e, false);
+        }
+}
+
+void ContactBuffer::send(const Event& e, bool fromA) {
+    Collider2D* own = (fromA ? e.a : e.b).get();
+    Collider2D* other = (fromA ? e.b : e.a).get();
+    if (!own || (e.trigger && !other)) return;
+    Collision2D c = e.data;
+    if (!fromA) c.relativeVelocity = -c.relativeVelocity;
+    c.collider = own;
+    c.otherCollider = other;
+    c.otherRigidbody = other ? other->attachedRigidbody() : nullptr;
+    c.otherObject = other ? (c.otherRigidbody ? &c.otherRigidbody->gameObject() : &other->gameObject()) : nullptr;
+    // A call may add listeners (refreshing the collider's list), so go through a copy.
+    targets_.clear();
+    for (const auto& t : own->listeners()) targets_.emplace_back(t.object, t.listener);
+    for (size_t i = 0; i < targets_.size(); ++i) {
+        auto [object, listener] = targets_[i];
+        if (!object->activeInHierarchy()) continue;
+        try {
+            switch (e.kind) {
+            case Kind::Enter: e.trigger ? listener->onTriggerEnter(*other) : listener->onCollisionEnter(c); break;
+            case Kind::Stay: e.trigger ? listener->onTriggerStay(*other) : listener->onCollisionStay(c); break;
+            case Kind::Exit: e.trigger ? listener->onTriggerExit(*other) : listener->onCollisionExit(c); break;
+            }
+        } catch (const std::exception& ex) {
+            Log::error("Contact callback on '" + object->path() + "' failed: " + ex.what());
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// ContactBuffer: records Box2D's contact begin / end reports during a step (and when fixtures
+// go between steps) per pair of colliders, and delivers enter / stay / exit to the listeners
+// after the step. A pair touching through several fixtures (a split polygon, a capsule) counts
+// once; a pair whose fixtures are rebuilt and touch again within the step simply stays.
+
+#include "engine/core/Object.h"
+#include "engine/physics/Collision2D.h"
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Collider2D;
+class CollisionListener;
+class GameObject;
+
+class ContactBuffer final : public b2ContactListener {
+public:
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+
+    /// Calls the listeners for what changed since the last delivery.
+    void deliver();
+
+private:
+    enum class Kind { Enter, Stay, Exit };
+    struct Pair {
+        Ref<Collider2D> a, b; // a has the lower id
+        bool trigger = false;
+        int touching = 0;     // fixture contacts touching now
+        bool reported = false;
+        bool touchedThisStep = false;
+        std::vector<b2Contact*> contacts;
+        Collision2D enter;    // from a's side, taken when the pair began
+    };
+    struct Event {
+        Kind kind;
+        bool trigger;
+        Ref<Collider2D> a, b;
+        Collision2D data; // from a's side
+    };
+
+    static uint64_t keyOf(const Collider2D& a, const Collider2D& b, bool trigger);
+    static bool listened(const Collider2D* c);
+    static void measure(const Pair& p, b2Contact* const* contacts, size_t count, Collision2D& out);
+    void send(const Event& e, bool fromA);
+
+    std::unordered_map<uint64_t, Pair> pairs_;
+    std::vector<uint64_t> order_; // pairs in the order they began
+    std::vector<Event> enters_, stays_, exits_;
+    std::vector<std::pair<GameObject*, CollisionListener*>> targets_; // reused between calls
+};
+
+} // namespace engine

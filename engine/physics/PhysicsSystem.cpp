@@ -1,0 +1,777 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Box2DConvert.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactBuffer.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/physics/ShapeBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+PhysicsSystem* g_current = nullptr;
+
+// Rays without an end stop here, so hit points stay precise in float.
+constexpr float kLongestRay = 10000.f;
+
+Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+Affine2 linear(const Affine2& m) { return {m.a, m.b, m.c, m.d, 0, 0}; }
+
+bool nearlyEqual(const Affine2& x, const Affine2& y) {
+    const float eps = 1e-5f * std::max({1.f, std::fabs(x.a), std::fabs(x.b), std::fabs(x.c), std::fabs(x.d)});
+    return std::fabs(x.a - y.a) <= eps && std::fabs(x.b - y.b) <= eps && std::fabs(x.c - y.c) <= eps &&
+           std::fabs(x.d - y.d) <= eps;
+}
+
+bool finite(const Affine2& m) {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+           std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+template <class T>
+void eraseValue(std::vector<T*>& v, T* value) {
+    auto it = std::find(v.begin(), v.end(), value);
+    if (it != v.end()) v.erase(it);
+}
+
+b2BodyType toB2(BodyType2D t) {
+    switch (t) {
+    case BodyType2D::Kinematic: return b2_kinematicBody;
+    case BodyType2D::Static: return b2_staticBody;
+    default: return b2_dynamicBody;
+    }
+}
+
+} // namespace
+
+// Box2D's callbacks other than contacts: filtering by layer and ignored pairs, and joints that
+// go with a destroyed body.
+struct PhysicsSystem::Hooks final : b2ContactFilter, b2DestructionListener {
+    explicit Hooks(PhysicsSystem& s) : system(s) {}
+    bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+        const Collider2D* a = colliderOf(fa);
+        const Collider2D* b = colliderOf(fb);
+        if (!a || !b) return true;
+        if (!system.settings_.layersCollide(a->gameObject().layer(), b->gameObject().layer())) return false;
+        return !system.collisionIgnored(*a, *b);
+    }
+    void SayGoodbye(b2Joint* joint) override {
+        if (auto* j = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer)) system.jointLost(*j);
+    }
+    void SayGoodbye(b2Fixture*) override {}
+
+    PhysicsSystem& system;
+    ContactBuffer contacts;
+};
+
+PhysicsSystem::PhysicsSystem() : PhysicsSystem(Engine::current()) {}
+
+PhysicsSystem::PhysicsSystem(Engine& engine)
+    : engine_(&engine), settings_(PhysicsSettings::fromProject(engine.settings())), hooks_(std::make_unique<Hooks>(*this)),
+      world_(std::make_unique<b2World>(engine::toB2(settings_.gravity))), previous_(g_current) {
+    world_->SetContactFilter(hooks_.get());
+    world_->SetContactListener(&hooks_->contacts);
+    world_->SetDestructionListener(hooks_.get());
+    b2BodyDef def;
+    ground_ = world_->CreateBody(&def);
+    anchor_ = world_->CreateBody(&def);
+    g_current = this;
+    // What is already active in the world joins now: bodies first so colliders find them.
+    std::vector<RigidBody2D*> bodies;
+    std::vector<Collider2D*> colliders;
+    std::vector<Joint2D*> joints;
+    engine.world().forEachObject(false, [&](GameObject& o) {
+        for (const auto& c : o.components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* b = dynamic_cast<RigidBody2D*>(c.get())) bodies.push_back(b);
+            if (auto* col = dynamic_cast<Collider2D*>(c.get())) colliders.push_back(col);
+            if (auto* j = dynamic_cast<Joint2D*>(c.get())) joints.push_back(j);
+        }
+        return false;
+    });
+    for (auto* b : bodies) addBody(*b);
+    for (auto* c : colliders) addCollider(*c);
+    for (auto* j : joints) addJoint(*j);
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    // Components outlive the system when the engine shuts down: leave them without handles.
+    for (RigidBody2D* b : bodies_) *b->state_ = {};
+    for (Collider2D* c : colliders_) {
+        auto& s = *c->state_;
+        s.system = nullptr;
+        s.body = nullptr;
+        s.fixtures.clear();
+        s.orphaned = false;
+    }
+    for (Joint2D* j : joints_) {
+        j->state_->system = nullptr;
+        j->state_->joint = nullptr;
+        j->state_->waiting = false;
+    }
+    world_->SetContactListener(nullptr);
+    world_->SetDestructionListener(nullptr);
+    world_->SetContactFilter(nullptr);
+    world_.reset();
+    if (g_current == this) g_current = previous_;
+}
+
+PhysicsSystem* PhysicsSystem::current() {
+    if (!Engine::exists()) return nullptr;
+    Engine& e = Engine::current();
+    if (g_current && g_current->engine_ == &e) return g_current;
+    return e.subsystem<PhysicsSystem>();
+}
+
+void PhysicsSystem::setGravity(Vec2 gravity) {
+    settings_.gravity = gravity;
+    world_->SetGravity(engine::toB2(gravity));
+}
+
+// ---- stepping ----
+
+void PhysicsSystem::physicsStep() { step(engine_->clock().fixedDeltaTime()); }
+
+void PhysicsSystem::step(float dt) {
+    if (dt <= 0) return;
+    attachOrphans();
+    pushMovedTransforms();
+    beginMoves(dt);
+    world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
+    endMoves();
+    writePoses();
+    hooks_->contacts.deliver();
+}
+
+void PhysicsSystem::pushMovedTransforms() {
+    for (size_t i = 0; i < bodies_.size(); ++i)
+        if (bodies_[i]->state_->watch.changed()) pushTransform(*bodies_[i]);
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider2D& c = *colliders_[i];
+        auto& s = *c.state_;
+        if (s.orphaned || s.watch.empty() || !s.watch.changed()) continue;
+        RigidBody2D* body = nearestBody(c);
+        if (body != s.body) {
+            detach(c);
+            attach(c, body);
+        } else {
+            rebuildCollider(c);
+        }
+    }
+}
+
+void PhysicsSystem::pushTransform(RigidBody2D& rb) {
+    auto& s = *rb.state_;
+    GameObject& o = rb.gameObject();
+    const Transform& t = o.transform();
+    Affine2 m = t.localToWorld();
+    float degrees = t.rotation();
+    s.watch.snapshot(o, nullptr);
+    if (!finite(m) || !std::isfinite(degrees)) {
+        Log::error("RigidBody2D on '" + o.path() + "': its transform is not finite; the body stays where it was.");
+        return;
+    }
+    int depth = o.depth();
+    if (depth != s.depth) {
+        s.depth = depth;
+        writeOrderDirty_ = true;
+    }
+    Affine2 frame = linear(Affine2::trs({}, -degrees, {1, 1}) * m);
+    s.body->SetTransform({m.tx, m.ty}, deg2rad(degrees));
+    s.body->SetAwake(true);
+    if (s.body->GetType() != b2_dynamicBody) wakeTouching(*s.body);
+    if (!nearlyEqual(frame, s.shapeFrame)) {
+        s.shapeFrame = frame;
+        for (Collider2D* c : s.colliders) {
+            destroyFixtures(*c);
+            buildFixtures(*c);
+        }
+        updateMass(rb);
+        remakeJointsOf(*s.body);
+    }
+    if (s.lock) applyConstraints(rb);
+}
+
+void PhysicsSystem::wakeTouching(b2Body& body) {
+    for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) e->other->SetAwake(true);
+}
+
+void PhysicsSystem::beginMoves(float dt) {
+    for (RigidBody2D* rb : movers_) {
+        auto& s = *rb->state_;
+        b2Body* b = s.body;
+        s.velocityBeforeMove = fromB2(b->GetLinearVelocity());
+        s.angularVelocityBeforeMove = b->GetAngularVelocity();
+        bool dynamic = b->GetType() == b2_dynamicBody;
+        // Box2D adds gravity and then damps before moving; set the velocity that lands on the target.
+        if (s.moveTo) {
+            b2Vec2 v = (engine::toB2(*s.moveTo) - b->GetPosition());
+            v *= 1.f / dt;
+            if (dynamic) v = (1.f + dt * b->GetLinearDamping()) * v - (dt * b->GetGravityScale()) * world_->GetGravity();
+            b->SetLinearVelocity(v);
+        }
+        if (s.turnTo) {
+            float w = (deg2rad(*s.turnTo) - b->GetAngle()) / dt;
+            if (dynamic) w *= 1.f + dt * b->GetAngularDamping();
+            b->SetAngularVelocity(w);
+        }
+        b->SetAwake(true);
+    }
+}
+
+void PhysicsSystem::endMoves() {
+    for (RigidBody2D* rb : movers_) {
+        auto& s = *rb->state_;
+        if (s.moveTo) s.body->SetLinearVelocity(engine::toB2(s.velocityBeforeMove));
+        if (s.turnTo) s.body->SetAngularVelocity(s.angularVelocityBeforeMove);
+        s.moveTo.reset();
+        s.turnTo.reset();
+        s.moving = false;
+    }
+    movers_.clear();
+}
+
+void PhysicsSystem::writePoses() {
+    if (writeOrderDirty_) {
+        writeOrder_ = bodies_;
+        std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
+                         [](const RigidBody2D* x, const RigidBody2D* y) { return x->state_->depth < y->state_->depth; });
+        writeOrderDirty_ = false;
+    }
+    for (RigidBody2D* rb : writeOrder_) {
+        auto& s = *rb->state_;
+        b2Body* b = s.body;
+        if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
+        GameObject& o = rb->gameObject();
+        Transform& t = o.transform();
+        const b2Vec2& p = b->GetPosition();
+        float angle = b->GetAngle();
+        Vec3 local = t.localPosition();
+        if (!o.parent()) {
+            t.setLocalPosition({p.x, p.y, local.z});
+            t.setLocalRotation(rad2deg(angle));
+        } else {
+            // Local pose that puts the body's frame where Box2D has it: parent⁻¹ · R(angle) · shape frame.
+            Affine2 inv = o.parent()->transform().localToWorld().inverse();
+            Vec2 lp = inv.apply(fromB2(p));
+            Affine2 l = linear(inv) * Affine2::trs({}, rad2deg(angle), {1, 1}) * s.shapeFrame;
+            Vec3 ls = t.localScale();
+            float degrees = std::fabs(ls.x) >= std::fabs(ls.y)
+                                ? rad2deg(std::atan2(l.b * std::copysign(1.f, ls.x), l.a * std::copysign(1.f, ls.x)))
+                                : rad2deg(std::atan2(-l.c * std::copysign(1.f, ls.y), l.d * std::copysign(1.f, ls.y)));
+            float previous = t.localRotation();
+            t.setLocalPosition({lp.x, lp.y, local.z});
+            t.setLocalRotation(previous + deltaAngle(previous, degrees));
+        }
+        s.watch.snapshot(o, nullptr);
+    }
+}
+
+// ---- bodies ----
+
+bool PhysicsSystem::registered(const RigidBody2D* body) const {
+    return body && body->state_->system == this && body->state_->body;
+}
+
+void PhysicsSystem::addBody(RigidBody2D& rb) {
+    auto& s = *rb.state_;
+    if (s.body) return;
+    GameObject& o = rb.gameObject();
+    const Transform& t = o.transform();
+    Affine2 m = t.localToWorld();
+    float degrees = t.rotation();
+    if (!finite(m) || !std::isfinite(degrees)) {
+        Log::error("RigidBody2D on '" + o.path() + "': its transform is not finite; it is not simulated.");
+        return;
+    }
+    b2BodyDef def;
+    def.type = toB2(rb.bodyType_);
+    def.position = {m.tx, m.ty};
+    def.angle = deg2rad(degrees);
+    def.linearVelocity = engine::toB2(s.velocity);
+    def.angularVelocity = deg2rad(s.angularVelocity);
+    def.linearDamping = rb.linearDamping_;
+    def.angularDamping = rb.angularDamping_;
+    def.gravityScale = rb.gravityScale_;
+    def.fixedRotation = any(rb.constraints_ & BodyConstraints2D::FreezeRotation);
+    def.bullet = rb.detection_ == CollisionDetectionMode2D::Continuous;
+    def.enabled = rb.simulated_;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+    s.body = world_->CreateBody(&def);
+    s.system = this;
+    s.shapeFrame = linear(Affine2::trs({}, -degrees, {1, 1}) * m);
+    s.watch.snapshot(o, nullptr);
+    s.depth = o.depth();
+    s.index = bodies_.size();
+    bodies_.push_back(&rb);
+    writeOrderDirty_ = true;
+    applyConstraints(rb);
+    // Colliders below that belonged to an ancestor's body or the static world now move with this one.
+    for (Collider2D* c : o.getComponentsInChildren<Collider2D>()) {
+        auto& cs = *c->state_;
+        if (cs.system != this) continue;
+        RigidBody2D* nearest = nearestBody(*c);
+        if (nearest == cs.body && !cs.orphaned) continue;
+        detach(*c);
+        attach(*c, nearest);
+    }
+    updateMass(rb);
+    makeWaitingJoints();
+}
+
+void PhysicsSystem::removeBody(RigidBody2D& rb) {
+    auto& s = *rb.state_;
+    if (!s.body) return;
+    s.velocity = fromB2(s.body->GetLinearVelocity());
+    s.angularVelocity = rad2deg(s.body->GetAngularVelocity());
+    // Its colliders find another body (or the static world) before the next step or query.
+    for (Collider2D* c : s.colliders) {
+        destroyFixtures(*c);
+        c->state_->body = nullptr;
+        c->state_->orphaned = true;
+        orphans_.push_back(c);
+    }
+    s.colliders.clear();
+    if (s.lock) world_->DestroyJoint(s.lock);
+    s.lock = nullptr;
+    world_->DestroyBody(s.body); // its joints say goodbye and wait to be made again
+    s.body = nullptr;
+    s.system = nullptr;
+    bodies_[s.index] = bodies_.back();
+    bodies_[s.index]->state_->index = s.index;
+    bodies_.pop_back();
+    writeOrderDirty_ = true;
+    if (s.moving) eraseValue(movers_, &rb);
+    s.moving = false;
+    s.moveTo.reset();
+    s.turnTo.reset();
+}
+
+void PhysicsSystem::updateMass(RigidBody2D& rb) {
+    b2Body* b = rb.state_->body;
+    if (!b || b->GetType() != b2_dynamicBody) return;
+    // The mass is spread over the shapes by area, so the centre and inertia follow the shapes.
+    float area = 0;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+        b2MassData md;
+        f->GetShape()->ComputeMass(&md, 1.f);
+        area += md.mass;
+    }
+    if (area > 0) {
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->SetDensity(rb.mass_ / area);
+        b->ResetMassData();
+    } else {
+        b2MassData md{rb.mass_, b2Vec2_zero, 0.f};
+        b->SetMassData(&md);
+    }
+}
+
+void PhysicsSystem::applyConstraints(RigidBody2D& rb) {
+    auto& s = *rb.state_;
+    if (!s.body) return;
+    if (s.lock) world_->DestroyJoint(s.lock);
+    s.lock = nullptr;
+    bool rotation = any(rb.constraints_ & BodyConstraints2D::FreezeRotation);
+    if (s.body->IsFixedRotation() != rotation) {
+        s.body->SetFixedRotation(rotation);
+        updateMass(rb);
+    }
+    bool fx = any(rb.constraints_ & BodyConstraints2D::FreezePositionX);
+    bool fy = any(rb.constraints_ & BodyConstraints2D::FreezePositionY);
+    if (!fx && !fy) return;
+    b2Vec2 at = s.body->GetPosition();
+    if (fx) s.body->SetLinearVelocity({0, s.body->GetLinearVelocity().y});
+    if (fy) s.body->SetLinearVelocity({s.body->GetLinearVelocity().x, 0});
+    // The origin is held on a point (both frozen) or on a line along the free axis.
+    if (fx && fy) {
+        b2RevoluteJointDef def;
+        def.bodyA = anchor_;
+        def.bodyB = s.body;
+        def.localAnchorA = at;
+        def.collideConnected = true;
+        s.lock = world_->CreateJoint(&def);
+    } else {
+        b2WheelJointDef def;
+        def.bodyA = anchor_;
+        def.bodyB = s.body;
+        def.localAnchorA = at;
+        def.localAxisA = fx ? b2Vec2(0, 1) : b2Vec2(1, 0);
+        def.collideConnected = true;
+        s.lock = world_->CreateJoint(&def);
+    }
+}
+
+// ---- colliders ----
+
+RigidBody2D* PhysicsSystem::nearestBody(const Collider2D& c) const {
+    for (const GameObject* o = &c.gameObject(); o; o = o->parent())
+        for (const auto& comp : o->components())
+            if (auto* rb = dynamic_cast<RigidBody2D*>(comp.get()); rb && registered(rb)) return rb;
+    return nullptr;
+}
+
+void PhysicsSystem::addCollider(Collider2D& c) {
+    auto& s = *c.state_;
+    if (s.system) return;
+    c.id();
+    s.system = this;
+    s.index = colliders_.size();
+    colliders_.push_back(&c);
+    attach(c, nearestBody(c));
+}
+
+void PhysicsSystem::removeCollider(Collider2D& c) {
+    auto& s = *c.state_;
+    if (s.system != this) return;
+    detach(c);
+    s.watch.clear();
+    colliders_[s.index] = colliders_.back();
+    colliders_[s.index]->state_->index = s.index;
+    colliders_.pop_back();
+    s.system = nullptr;
+}
+
+void PhysicsSystem::attach(Collider2D& c, RigidBody2D* body) {
+    auto& s = *c.state_;
+    s.body = body;
+    s.orphaned = false;
+    if (body) body->state_->colliders.push_back(&c);
+    buildFixtures(c);
+    if (body) updateMass(*body);
+}
+
+void PhysicsSystem::detach(Collider2D& c) {
+    auto& s = *c.state_;
+    destroyFixtures(c);
+    if (s.orphaned) eraseValue(orphans_, &c);
+    s.orphaned = false;
+    if (RigidBody2D* body = s.body) {
+        eraseValue(body->state_->colliders, &c);
+        s.body = nullptr;
+        updateMass(*body);
+    }
+}
+
+void PhysicsSystem::rebuildCollider(Collider2D& c) {
+    auto& s = *c.state_;
+    if (s.orphaned) return; // built when it is attached again
+    destroyFixtures(c);
+    buildFixtures(c);
+    if (s.body) updateMass(*s.body);
+}
+
+void PhysicsSystem::buildFixtures(Collider2D& c) {
+    auto& s = *c.state_;
+    const GameObject& o = c.gameObject();
+    Affine2 toBody;
+    b2Body* target = ground_;
+    if (RigidBody2D* rb = s.body) {
+        target = rb->state_->body;
+        const Affine2& frame = rb->state_->shapeFrame;
+        if (&rb->gameObject() == &o) {
+            toBody = frame;
+        } else {
+            // The body's frame in the world is its object's transform without the shape frame.
+            Affine2 bodyWorld = rb->gameObject().transform().localToWorld() * frame.inverse();
+            toBody = bodyWorld.inverse() * o.transform().localToWorld();
+        }
+        s.watch.snapshot(o, &rb->gameObject());
+    } else {
+        toBody = o.transform().localToWorld();
+        s.watch.snapshot(o, nullptr);
+    }
+    if (!finite(toBody)) {
+        Log::error(c.type().name() + " on '" + o.path() + "': its transform is not finite; it has no shape.");
+        return;
+    }
+    b2FixtureDef def;
+    def.friction = c.friction_;
+    def.restitution = c.bounciness_;
+    def.isSensor = c.isTrigger_;
+    def.density = 1.f;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    ShapeBuilder builder(*target, def, toBody, s.fixtures);
+    c.buildShapes(builder);
+}
+
+void PhysicsSystem::destroyFixtures(Collider2D& c) {
+    auto& s = *c.state_;
+    for (b2Fixture* f : s.fixtures) f->GetBody()->DestroyFixture(f);
+    s.fixtures.clear();
+}
+
+void PhysicsSystem::attachOrphans() {
+    while (!orphans_.empty()) {
+        Collider2D* c = orphans_.back();
+        orphans_.pop_back();
+        c->state_->orphaned = false;
+        attach(*c, nearestBody(*c));
+    }
+}
+
+void PhysicsSystem::ignoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
+    if (&a == &b) return;
+    auto set = [ignore](Collider2D& self, uint32_t other) {
+        auto& list = self.state_->ignoring;
+        auto it = std::find(list.begin(), list.end(), other);
+        if (ignore && it == list.end()) list.push_back(other);
+        if (!ignore && it != list.end()) list.erase(it);
+    };
+    uint32_t ida = a.id(), idb = b.id();
+    if (collisionIgnored(a, b) == ignore) return;
+    set(a, idb);
+    set(b, ida);
+    // Existing contacts are dropped (or new ones found) in the next step.
+    for (b2Fixture* f : a.state_->fixtures) f->Refilter();
+}
+
+bool PhysicsSystem::collisionIgnored(const Collider2D& a, const Collider2D& b) const {
+    const auto& la = a.state_->ignoring;
+    if (la.empty() || b.state_->ignoring.empty()) return false;
+    return std::find(la.begin(), la.end(), b.id()) != la.end();
+}
+
+// ---- joints ----
+
+void PhysicsSystem::addJoint(Joint2D& j) {
+    auto& s = *j.state_;
+    if (s.system) return;
+    s.system = this;
+    joints_.push_back(&j);
+    if (!makeJoint(j)) {
+        s.waiting = true;
+        waitingJoints_.push_back(&j);
+    }
+}
+
+void PhysicsSystem::removeJoint(Joint2D& j) {
+    auto& s = *j.state_;
+    if (s.system != this) return;
+    if (s.joint) world_->DestroyJoint(s.joint);
+    s.joint = nullptr;
+    if (s.waiting) eraseValue(waitingJoints_, &j);
+    s.waiting = false;
+    eraseValue(joints_, &j);
+    s.system = nullptr;
+}
+
+void PhysicsSystem::remakeJoint(Joint2D& j) {
+    auto& s = *j.state_;
+    if (s.system != this) return;
+    if (s.joint) world_->DestroyJoint(s.joint);
+    s.joint = nullptr;
+    if (!makeJoint(j) && !s.waiting) {
+        s.waiting = true;
+        waitingJoints_.push_back(&j);
+    }
+}
+
+void PhysicsSystem::jointLost(Joint2D& j) {
+    auto& s = *j.state_;
+    s.joint = nullptr;
+    if (!s.waiting) {
+        s.waiting = true;
+        waitingJoints_.push_back(&j);
+    }
+}
+
+bool PhysicsSystem::makeJoint(Joint2D& j) {
+    auto& s = *j.state_;
+    RigidBody2D* own = j.gameObject().getComponent<RigidBody2D>();
+    if (!own) {
+        if (!s.warned) Log::error(j.type().name() + " on '" + j.gameObject().path() + "' needs a RigidBody2D on its object.");
+        s.warned = true;
+        return false;
+    }
+    RigidBody2D* other = j.connectedBody_.get();
+    if (other) s.hadConnectedBody = true;
+    if (!other && s.hadConnectedBody) return false; // its connected body was destroyed
+    if (!registered(own) || (other && !registered(other))) return false;
+    if (other == own) {
+        if (!s.warned) Log::error(j.type().name() + " on '" + j.gameObject().path() + "' is connected to its own body.");
+        s.warned = true;
+        return false;
+    }
+    b2Body* a = own->state_->body;
+    b2Body* b = other ? other->state_->body : anchor_;
+    JointFrame frame;
+    frame.own = a;
+    frame.connected = b;
+    frame.ownAnchor = own->state_->shapeFrame.apply(j.anchor_);
+    if (j.autoConfigure_) {
+        b2Vec2 world = a->GetWorldPoint(engine::toB2(frame.ownAnchor));
+        frame.connectedAnchor = fromB2(b->GetLocalPoint(world));
+        j.connectedAnchor_ = other ? other->state_->shapeFrame.inverse().apply(frame.connectedAnchor) : fromB2(world);
+    } else {
+        frame.connectedAnchor = other ? other->state_->shapeFrame.apply(j.connectedAnchor_) : j.connectedAnchor_;
+    }
+    if (!s.referenceAngle) s.referenceAngle = b->GetAngle() - a->GetAngle();
+    frame.referenceAngle = *s.referenceAngle;
+    frame.collideConnected = j.enableCollision_;
+    b2Joint* joint = j.create(*world_, frame);
+    joint->GetUserData().pointer = reinterpret_cast<uintptr_t>(&j);
+    s.joint = joint;
+    return true;
+}
+
+void PhysicsSystem::remakeJointsOf(b2Body& body) {
+    std::vector<Joint2D*> attached;
+    for (b2JointEdge* e = body.GetJointList(); e; e = e->next)
+        if (auto* j = reinterpret_cast<Joint2D*>(e->joint->GetUserData().pointer)) attached.push_back(j);
+    for (Joint2D* j : attached) remakeJoint(*j);
+}
+
+void PhysicsSystem::makeWaitingJoints() {
+    for (size_t i = 0; i < waitingJoints_.size();) {
+        Joint2D* j = waitingJoints_[i];
+        if (makeJoint(*j)) {
+            j->state_->waiting = false;
+            waitingJoints_.erase(waitingJoints_.begin() + long(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+// ---- queries ----
+
+bool PhysicsSystem::accepts(const Collider2D& c, bool sensor, uint32_t layerMask) const {
+    if (sensor && !settings_.queriesHitTriggers) return false;
+    int layer = c.gameObject().layer();
+    return layer >= 0 && layer < 32 && (layerMask >> layer & 1u);
+}
+
+namespace {
+
+struct RayCollector final : b2RayCastCallback {
+    RayCollector(const PhysicsSystem& s, uint32_t mask, float len) : system(s), layerMask(mask), length(len) {}
+    const PhysicsSystem& system;
+    uint32_t layerMask;
+    float length;
+    std::vector<RaycastHit2D>* all = nullptr; // every hit; else only the nearest
+    std::optional<RaycastHit2D> nearest;
+    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        Collider2D* c = colliderOf(f);
+        if (!c || !system.accepts(*c, f->IsSensor(), layerMask)) return -1.f; // skip it, keep looking
+        RaycastHit2D hit{c, fromB2(point), fromB2(normal), fraction * length, fraction};
+        if (all) {
+            all->push_back(hit);
+            return 1.f;
+        }
+        nearest = hit;
+        return fraction; // only nearer hits from now on
+    }
+};
+
+} // namespace
+
+std::vector<RaycastHit2D> PhysicsSystem::raycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
+    attachOrphans();
+    Vec2 dir = direction.normalized();
+    if (dir == Vec2{} || !(distance > 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return {};
+    std::vector<RaycastHit2D> hits;
+    RayCollector ray(*this, layerMask, std::min(distance, kLongestRay));
+    ray.all = &hits;
+    world_->RayCast(&ray, engine::toB2(origin), engine::toB2(origin + dir * ray.length));
+    // One hit per collider (its nearest), nearest first.
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit2D& x, const RaycastHit2D& y) { return x.fraction < y.fraction; });
+    std::vector<RaycastHit2D> out;
+    for (const RaycastHit2D& h : hits)
+        if (std::none_of(out.begin(), out.end(), [&](const RaycastHit2D& o) { return o.collider == h.collider; }))
+            out.push_back(h);
+    return out;
+}
+
+std::optional<RaycastHit2D> PhysicsSystem::raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
+    attachOrphans();
+    Vec2 dir = direction.normalized();
+    if (dir == Vec2{} || !(distance > 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return std::nullopt;
+    RayCollector ray(*this, layerMask, std::min(distance, kLongestRay));
+    world_->RayCast(&ray, engine::toB2(origin), engine::toB2(origin + dir * ray.length));
+    return ray.nearest;
+}
+
+std::optional<RaycastHit2D> PhysicsSystem::linecast(Vec2 from, Vec2 to, uint32_t layerMask) {
+    float length = Vec2::distance(from, to);
+    if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
+    return raycast(from, (to - from) / length, length, layerMask);
+}
+
+namespace {
+
+struct AreaCollector final : b2QueryCallback {
+    std::function<bool(b2Fixture*)> visit;
+    bool ReportFixture(b2Fixture* f) override { return visit(f); }
+};
+
+} // namespace
+
+Collider2D* PhysicsSystem::overlapPoint(Vec2 point, uint32_t layerMask) {
+    attachOrphans();
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return nullptr;
+    b2Vec2 p = engine::toB2(point);
+    Collider2D* best = nullptr;
+    float bestZ = 0;
+    AreaCollector query;
+    query.visit = [&](b2Fixture* f) {
+        Collider2D* c = colliderOf(f);
+        if (!c || c == best || !accepts(*c, f->IsSensor(), layerMask) || !f->TestPoint(p)) return true;
+        // Several hold the point: the nearest to the camera (lowest z) wins.
+        float z = c->transform().position().z;
+        if (!best || z < bestZ) {
+            best = c;
+            bestZ = z;
+        }
+        return true;
+    };
+    b2AABB box;
+    box.lowerBound = p - b2Vec2(1e-4f, 1e-4f);
+    box.upperBound = p + b2Vec2(1e-4f, 1e-4f);
+    world_->QueryAABB(&query, box);
+    return best;
+}
+
+std::vector<Collider2D*> PhysicsSystem::overlapArea(Vec2 a, Vec2 b, uint32_t layerMask) {
+    attachOrphans();
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return {};
+    Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
+    b2PolygonShape area;
+    area.SetAsBox(std::max((hi.x - lo.x) * 0.5f, 1e-5f), std::max((hi.y - lo.y) * 0.5f, 1e-5f),
+                  engine::toB2((lo + hi) * 0.5f), 0.f);
+    area.m_radius = 0;
+    b2Transform identity;
+    identity.SetIdentity();
+    std::vector<Collider2D*> out;
+    std::vector<const b2Fixture*> seen;
+    AreaCollector query;
+    query.visit = [&](b2Fixture* f) {
+        Collider2D* c = colliderOf(f);
+        if (!c || std::find(seen.begin(), seen.end(), f) != seen.end()) return true;
+        seen.push_back(f);
+        if (std::find(out.begin(), out.end(), c) != out.end() || !accepts(*c, f->IsSensor(), layerMask)) return true;
+        const b2Shape* shape = f->GetShape();
+        for (int32 child = 0; child < shape->GetChildCount(); ++child)
+            if (b2TestOverlap(shape, child, &area, 0, f->GetBody()->GetTransform(), identity)) {
+                out.push_back(c);
+                break;
+            }
+        return true;
+    };
+    b2AABB box;
+    box.lowerBound = engine::toB2(lo);
+    box.upperBound = engine::toB2(hi);
+    world_->QueryAABB(&query, box);
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,126 @@
+#pragma once
+// PhysicsSystem: the engine's 2D physics world (a Subsystem over one b2World).
+//
+//   PhysicsSystem(engine)   settings from the project's "physics" section; picks up the bodies,
+//                           colliders and joints already active in the engine's world
+//   physicsStep()           each fixed step: transforms moved by code go into the bodies, Box2D
+//                           steps (8 velocity / 3 position iterations), bodies write their poses
+//                           back into the transforms, then contacts and triggers are delivered
+//   step(dt)                the same with a given step length (tools, benchmarks)
+//   queries                 raycast, raycastAll, linecast, overlapPoint, overlapArea (Physics2D.h
+//                           is the usual way in)
+//   ignoreCollision, gravity, queriesHitTriggers
+//
+// Components register themselves as they are enabled and leave as they are disabled; nothing is
+// changed inside Box2D callbacks. Queries see the world as of the last step plus colliders and
+// bodies added or changed since; a transform moved by code counts from the next step.
+
+#include "engine/core/Subsystem.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsSettings.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class b2Body;
+class b2World;
+
+namespace engine {
+
+class Collider2D;
+class Engine;
+class GameObject;
+class Joint2D;
+class RigidBody2D;
+
+class PhysicsSystem final : public Subsystem {
+public:
+    explicit PhysicsSystem(Engine& engine);
+    PhysicsSystem();
+    ~PhysicsSystem() override;
+    PhysicsSystem(const PhysicsSystem&) = delete;
+    PhysicsSystem& operator=(const PhysicsSystem&) = delete;
+
+    /// The system of Engine::current(), or null.
+    static PhysicsSystem* current();
+
+    void physicsStep() override;
+    void step(float dt);
+
+    const PhysicsSettings& settings() const { return settings_; }
+    void setGravity(Vec2 gravity);
+    void setQueriesHitTriggers(bool hit) { settings_.queriesHitTriggers = hit; }
+    void ignoreCollision(Collider2D& a, Collider2D& b, bool ignore);
+    bool collisionIgnored(const Collider2D& a, const Collider2D& b) const;
+
+    std::optional<RaycastHit2D> raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask);
+    std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask);
+    std::optional<RaycastHit2D> linecast(Vec2 from, Vec2 to, uint32_t layerMask);
+    Collider2D* overlapPoint(Vec2 point, uint32_t layerMask);
+    std::vector<Collider2D*> overlapArea(Vec2 a, Vec2 b, uint32_t layerMask);
+
+    /// Bodies in the simulation now.
+    size_t bodyCount() const { return bodies_.size(); }
+    b2World& box2dWorld() { return *world_; }
+    /// Whether a query with `layerMask` reports `c` (a trigger when `sensor`).
+    bool accepts(const Collider2D& c, bool sensor, uint32_t layerMask) const;
+
+private:
+    friend class RigidBody2D;
+    friend class Collider2D;
+    friend class Joint2D;
+    friend class ContactBuffer;
+    struct Hooks;
+
+    // Bodies
+    void addBody(RigidBody2D& body);
+    void removeBody(RigidBody2D& body);
+    void pushTransform(RigidBody2D& body);
+    void applyConstraints(RigidBody2D& body);
+    void updateMass(RigidBody2D& body);
+    void wakeTouching(b2Body& body);
+    // Colliders
+    void addCollider(Collider2D& c);
+    void removeCollider(Collider2D& c);
+    void rebuildCollider(Collider2D& c);
+    void attach(Collider2D& c, RigidBody2D* body);
+    void detach(Collider2D& c);
+    void buildFixtures(Collider2D& c);
+    void destroyFixtures(Collider2D& c);
+    RigidBody2D* nearestBody(const Collider2D& c) const;
+    void attachOrphans();
+    // Joints
+    void addJoint(Joint2D& j);
+    void removeJoint(Joint2D& j);
+    void remakeJoint(Joint2D& j);
+    bool makeJoint(Joint2D& j);
+    void remakeJointsOf(b2Body& body);
+    void makeWaitingJoints();
+    void jointLost(Joint2D& j);
+
+    bool registered(const RigidBody2D* body) const;
+    void pushMovedTransforms();
+    void beginMoves(float dt);
+    void endMoves();
+    void writePoses();
+
+    Engine* engine_;
+    PhysicsSettings settings_;
+    std::unique_ptr<Hooks> hooks_;
+    std::unique_ptr<b2World> world_;
+    b2Body* ground_ = nullptr;   // holds the colliders that have no rigid body
+    b2Body* anchor_ = nullptr;   // the fixed end of joints to the world (no shapes, so it
+                                 // never stops a body touching the static colliders)
+    std::vector<RigidBody2D*> bodies_;
+    std::vector<RigidBody2D*> writeOrder_; // parents before children
+    bool writeOrderDirty_ = false;
+    std::vector<Collider2D*> colliders_;
+    std::vector<Collider2D*> orphans_;
+    std::vector<Joint2D*> joints_;
+    std::vector<Joint2D*> waitingJoints_;
+    std::vector<RigidBody2D*> movers_;
+    PhysicsSystem* previous_ = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/physics/PoseWatch.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+void PoseWatch::snapshot(const GameObject& from, const GameObject* stopAt) {
+    links_.clear();
+    stopAt_ = stopAt;
+    for (const GameObject* o = &from; o && o != stopAt; o = o->parent()) {
+        const Transform& t = o->transform();
+        links_.push_back({o, t.localPosition().xy(), t.localRotation(), t.localScale().xy()});
+    }
+}
+
+bool PoseWatch::changed() const {
+    // Walking up from the watched object, a link is only read once its child's parent pointer
+    // has shown that it is still that child's parent (and so still alive).
+    for (size_t i = 0; i < links_.size(); ++i) {
+        const Link& l = links_[i];
+        const Transform& t = l.object->transform();
+        if (t.localPosition().xy() != l.position || t.localRotation() != l.rotation || t.localScale().xy() != l.scale)
+            return true;
+        const GameObject* expectedParent = i + 1 < links_.size() ? links_[i + 1].object : stopAt_;
+        if (l.object->parent() != expectedParent) return true;
+    }
+    return false;
+}
+
+} // namespace engine
