@@ -11,7 +11,10 @@
 namespace engine {
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples)
-    : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels < 1 ? 1 : channels), samples_(std::move(samples)) {}
+    : name_(std::move(name)),
+      sampleRate_(sampleRate < 1 ? 1 : sampleRate), // positions are divided by it
+      channels_(channels < 1 ? 1 : channels),
+      samples_(std::move(samples)) {}
 
 namespace {
 

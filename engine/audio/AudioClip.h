@@ -27,7 +27,7 @@ public:
 
     const std::string& name() const { return name_; }
     /// Seconds at normal pitch.
-    float length() const { return sampleRate_ > 0 ? float(double(frames()) / sampleRate_) : 0.f; }
+    float length() const { return float(double(frames()) / sampleRate_); }
     /// Frames per second, Hz.
     int sampleRate() const { return sampleRate_; }
     int channels() const { return channels_; }

@@ -232,6 +232,7 @@ TEST_F(AudioSourceTest, SourcesStopWhenTheyStopTakingPart) {
     };
     for (const Case& c : cases) {
         GameObject& parent = eng->world().createObject("parent");
+        Ref<GameObject> parentRef(parent);
         AudioSource& s = sourceWith(toneOf(1), &parent);
         s.loop = true;
         Ref<AudioSource> ref(s);
@@ -246,7 +247,7 @@ TEST_F(AudioSourceTest, SourcesStopWhenTheyStopTakingPart) {
             EXPECT_FALSE(ref->isPlaying()) << c.name << ": an inactive source cannot start";
         }
         EXPECT_EQ(audio->voiceCount(), 0u) << c.name;
-        eng->world().destroy(&parent);
+        eng->world().destroy(parentRef.get());
         eng.frames(1, kFrame);
     }
 }
