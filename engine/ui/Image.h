@@ -1,0 +1,54 @@
+#pragma once
+// Image: a sprite (or, without one, a plain rectangle of its colour) stretched over its UI
+// rectangle, optionally drawn only in part — a fill that grows horizontally, vertically or
+// round the centre.
+//
+//   sprite / color (Graphic) / preserveAspect
+//   fillAmount() / setFillAmount()    0..1 (clamped); 1 draws everything
+//   fillMethod / fillOrigin / fillClockwise
+//
+// Fill origins: a horizontal fill grows from the left, or from the right for `right`; a vertical
+// one from the bottom, or from the top for `top`; a radial one sweeps from the direction of its
+// origin side (clockwise unless told otherwise) round the rectangle's centre.
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+#include <array>
+#include <vector>
+
+namespace engine {
+
+class Image : public Graphic {
+public:
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+    friend constexpr std::array<const char*, 3> enumNames(FillMethod) { return {"horizontal", "vertical", "radial360"}; }
+    enum class FillOrigin { Left, Right, Bottom, Top };
+    friend constexpr std::array<const char*, 4> enumNames(FillOrigin) { return {"left", "right", "bottom", "top"}; }
+
+    SpriteRef sprite;            ///< empty: a plain rectangle of `color`
+    bool preserveAspect = false; ///< fit the sprite inside the rectangle keeping its proportions
+    FillMethod fillMethod = FillMethod::Horizontal;
+    FillOrigin fillOrigin = FillOrigin::Left;
+    bool fillClockwise = true; ///< radial fills only
+
+    float fillAmount() const { return clamp01(fillAmount_); }
+    void setFillAmount(float amount) { fillAmount_ = clamp01(amount); }
+
+    /// Where the sprite (or plain colour) is drawn inside `rect`.
+    FloatRect drawnArea(const FloatRect& rect) const;
+    /// The filled part of `area` as convex pieces (unit square corners mapped onto `area`);
+    /// empty for nothing, one piece covering the area for a full fill.
+    std::vector<std::vector<Vec2>> fillPieces(const FloatRect& area) const;
+
+    void draw(const UiDrawContext& context) override;
+
+    static void describe(TypeBuilder<Image>& t);
+
+private:
+    float fillAmount_ = 1;
+    RuntimeOnly<SpriteMesh> quad_;  // the plain rectangle as a mesh
+    RuntimeOnly<PolygonSet> clip_;  // fill pieces in window pixels
+};
+
+} // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+FloatRect centredRect(Vec2 size) { return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}; }
+
+} // namespace
+
+void RectTransform::describe(TypeBuilder<RectTransform>& t) {
+    t.field("anchorMin", &RectTransform::anchorMin)
+        .field("anchorMax", &RectTransform::anchorMax)
+        .field("pivot", &RectTransform::pivot)
+        .field("anchoredPosition", &RectTransform::anchoredPosition_)
+        .field("sizeDelta", &RectTransform::sizeDelta);
+}
+
+FloatRect RectTransform::parentRect() const {
+    const GameObject* parent = gameObject().parent();
+    if (!parent) return {};
+    if (const RectTransform* p = parent->getComponent<RectTransform>()) return p->rect();
+    if (const Canvas* c = Canvas::rootOn(*parent)) return centredRect(c->size());
+    return {};
+}
+
+FloatRect RectTransform::rect() const {
+    if (const Canvas* c = Canvas::rootOn(gameObject())) return centredRect(c->size());
+    FloatRect p = parentRect();
+    Vec2 size{p.width * (anchorMax.x - anchorMin.x) + sizeDelta.x, p.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Vec2 RectTransform::anchorReference(const FloatRect& p) const {
+    Vec2 lo{p.x + anchorMin.x * p.width, p.y + anchorMin.y * p.height};
+    Vec2 hi{p.x + anchorMax.x * p.width, p.y + anchorMax.y * p.height};
+    return {lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
+}
+
+void RectTransform::syncTransform() const {
+    if (Canvas::rootOn(gameObject())) return; // the canvas places itself
+    Transform& t = transform();
+    Vec3 local = t.localPosition();
+    Synced& s = *synced_;
+    // Someone moved the Transform since we last wrote it: that move is the new anchored position.
+    if (s.valid && (local.x != s.written.x || local.y != s.written.y)) anchoredPosition_ = local.xy() - s.reference;
+    Vec2 reference = anchorReference(parentRect());
+    Vec2 want = reference + anchoredPosition_;
+    if (local.x != want.x || local.y != want.y) t.setLocalPosition({want, local.z});
+    s = {true, want, reference};
+}
+
+Vec2 RectTransform::localPosition() const {
+    syncTransform();
+    return synced_->written;
+}
+
+Vec2 RectTransform::anchoredPosition() const {
+    syncTransform();
+    return anchoredPosition_;
+}
+
+void RectTransform::setAnchoredPosition(Vec2 position) {
+    syncTransform();
+    anchoredPosition_ = position;
+    syncTransform();
+}
+
+Affine2 RectTransform::childToScreen(const GameObject& object, const Affine2& parentToScreen) {
+    if (const Canvas* c = Canvas::rootOn(object)) return c->toScreen();
+    const Transform& t = object.transform();
+    Vec2 position = t.localPosition().xy();
+    if (const RectTransform* r = object.getComponent<RectTransform>()) position = r->localPosition();
+    return parentToScreen * Affine2::trs(position, t.localRotation(), t.localScale().xy());
+}
+
+Affine2 RectTransform::objectToScreen(const GameObject& object) {
+    if (const Canvas* c = Canvas::rootOn(object)) return c->toScreen();
+    Affine2 parent = object.parent() ? objectToScreen(*object.parent()) : Affine2{};
+    return childToScreen(object, parent);
+}
+
+Affine2 RectTransform::localToScreen() const { return objectToScreen(gameObject()); }
+
+std::array<Vec2, 4> RectTransform::worldCorners() const {
+    Affine2 m = localToScreen();
+    FloatRect r = rect();
+    return {m.apply({r.x, r.y}), m.apply({r.x, r.y + r.height}), m.apply({r.x + r.width, r.y + r.height}),
+            m.apply({r.x + r.width, r.y})};
+}
+
+Vec2 RectTransform::screenToLocal(Vec2 screenPoint) const { return localToScreen().inverse().apply(screenPoint); }
+
+bool RectTransform::containsScreenPoint(Vec2 screenPoint, const Camera*) const {
+    return contains(localToScreen(), rect(), screenPoint);
+}
+
+bool RectTransform::contains(const Affine2& localToScreen, const FloatRect& r, Vec2 screenPoint) {
+    // A rectangle scaled to nothing covers no point (its inverse would be meaningless).
+    if (std::fabs(localToScreen.a * localToScreen.d - localToScreen.b * localToScreen.c) < 1e-12f) return false;
+    Vec2 p = localToScreen.inverse().apply(screenPoint);
+    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+}
+
+} // namespace engine

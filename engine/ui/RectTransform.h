@@ -1,0 +1,87 @@
+#pragma once
+// RectTransform: a UI element's rectangle, laid out inside its parent's rectangle.
+//
+//   anchorMin / anchorMax      corners of the anchor box, as fractions of the parent's rectangle
+//   pivot                      the point of the own rectangle that sits at the position
+//   anchoredPosition()         the pivot's offset from the anchor box's reference point
+//   sizeDelta                  added to the anchor box's size (the size itself for point anchors)
+//   localScale / localRotation the object's Transform's (one source of truth for the object)
+//   rect()                     own rectangle relative to the pivot, canvas units
+//   localToScreen / worldCorners / containsScreenPoint / screenToLocal   screen pixels
+//
+// Canvas units are the canvas's reference pixels; the root Canvas scales them to the screen.
+// The object's Transform local position is kept equal to the laid-out position: write it and
+// the anchored position follows (scene files give the position as "rect": {"anchoredPosition"}).
+// Scale and rotation stay on the Transform ("transform": {"scale", "rotation"} in scene files).
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderBackend.h"
+
+#include <array>
+
+namespace engine {
+
+template <class T> class TypeBuilder;
+class Camera;
+
+class RectTransform : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f}; ///< fraction of the parent's rectangle, (0, 0) = bottom left
+    Vec2 anchorMax{0.5f, 0.5f}; ///< fraction of the parent's rectangle
+    Vec2 pivot{0.5f, 0.5f};     ///< fraction of the own rectangle
+    Vec2 sizeDelta{100, 100};   ///< canvas units added to the anchor box's size
+
+    /// Canvas units from the anchor box's reference point (its point at `pivot`) to the pivot.
+    Vec2 anchoredPosition() const;
+    void setAnchoredPosition(Vec2 position);
+
+    Vec3 localScale() const { return transform().localScale(); }
+    void setLocalScale(Vec3 scale) { transform().setLocalScale(scale); }
+    /// Degrees about z.
+    float localRotation() const { return transform().localRotation(); }
+    void setLocalRotation(float degrees) { transform().setLocalRotation(degrees); }
+
+    /// The own rectangle relative to the pivot, canvas units (width and height are its size).
+    FloatRect rect() const;
+    /// The rectangle of the parent this one lays out in (a root canvas's for its children).
+    FloatRect parentRect() const;
+
+    /// Own local space (canvas units, origin at the pivot) to screen pixels.
+    Affine2 localToScreen() const;
+    /// Corners in screen pixels: bottom left, top left, top right, bottom right.
+    std::array<Vec2, 4> worldCorners() const;
+    /// Whether the screen point lies inside the rectangle. Screen-space overlay canvases need no
+    /// camera; `eventCamera` is accepted for the pointer events that carry one.
+    bool containsScreenPoint(Vec2 screenPoint, const Camera* eventCamera = nullptr) const;
+    Vec2 screenToLocal(Vec2 screenPoint) const;
+    /// Whether `rect` (in a space that `localToScreen` maps to the screen) holds the screen point.
+    static bool contains(const Affine2& localToScreen, const FloatRect& rect, Vec2 screenPoint);
+
+    /// Writes the laid-out position into the Transform (after reading back a position written
+    /// there). The UI does this every frame; setters do it at once.
+    void syncTransform() const;
+
+    /// The screen transform of any object inside a canvas (with or without a RectTransform).
+    static Affine2 objectToScreen(const GameObject& object);
+    /// The local position of an object laid out under a parent whose space maps to the screen by
+    /// `parentToScreen`; what drawing walks down the tree with.
+    static Affine2 childToScreen(const GameObject& object, const Affine2& parentToScreen);
+
+    static void describe(TypeBuilder<RectTransform>& t);
+
+private:
+    Vec2 anchorReference(const FloatRect& parent) const;
+    Vec2 localPosition() const; // synced
+
+    mutable Vec2 anchoredPosition_{}; // follows Transform writes when read back
+    struct Synced {
+        bool valid = false;
+        Vec2 written;   // the Transform position last written
+        Vec2 reference; // the anchor reference it was written for
+    };
+    mutable RuntimeOnly<Synced> synced_;
+};
+
+} // namespace engine

@@ -1,0 +1,250 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RaycastFilter.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRepaintListener.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+std::filesystem::path defaultFontTable() {
+    return Engine::exists() ? Engine::current().config().assetsDir / "settings" / "fonts.json"
+                            : std::filesystem::path(GAME_ASSETS_DIR) / "settings" / "fonts.json";
+}
+
+FloatRect rectOf(const GameObject& o) {
+    if (const RectTransform* r = o.getComponent<RectTransform>()) return r->rect();
+    if (const Canvas* c = Canvas::rootOn(o)) {
+        const Vec2 s = c->size();
+        return {-s.x * 0.5f, -s.y * 0.5f, s.x, s.y};
+    }
+    return {};
+}
+
+// Visits an active object and its active descendants in drawing order with their screen transforms.
+template <class F> void walk(GameObject& o, const Affine2& toScreen, F& visit) {
+    visit(o, toScreen);
+    for (const auto& child : o.children())
+        if (child->activeSelf()) walk(*child, RectTransform::childToScreen(*child, toScreen), visit);
+}
+
+template <class T> bool hasEnabled(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (dynamic_cast<T*>(c.get()) && c->isActiveAndEnabled()) return true;
+    return false;
+}
+
+} // namespace
+
+UiSystem::UiSystem(std::filesystem::path fontsFile)
+    : fonts_(fontsFile.empty() ? defaultFontTable() : fontsFile), alive_(std::make_shared<UiSystem*>(this)) {}
+
+UiSystem::~UiSystem() = default;
+
+UiSystem* UiSystem::current() { return Engine::exists() ? Engine::current().subsystem<UiSystem>() : nullptr; }
+
+void UiSystem::addCanvas(Canvas& canvas) {
+    for (const auto& c : canvases_)
+        if (c.get() == &canvas) return;
+    canvases_.emplace_back(&canvas);
+}
+
+// Canvases enabled before this system was added never found it; they join at the first frame.
+void UiSystem::adoptExisting() {
+    adopted_ = true;
+    for (Canvas* c : Engine::current().world().findObjectsOfType<Canvas>()) addCanvas(*c);
+}
+
+void UiSystem::hookOverlay() {
+    if (hooked_) return;
+    if (RenderSystem* render = Engine::current().subsystem<RenderSystem>()) {
+        render->addOverlay([alive = std::weak_ptr<UiSystem*>(alive_)](RenderBackend& backend) {
+            if (auto self = alive.lock()) (*self)->draw(backend);
+        });
+        hooked_ = true;
+    }
+}
+
+std::vector<Canvas*> UiSystem::liveCanvases() const {
+    std::vector<Canvas*> out;
+    for (const auto& ref : canvases_)
+        if (Canvas* c = ref.get(); c && c->isActiveAndEnabled() && c->isRoot()) out.push_back(c);
+    return out;
+}
+
+template <class F> void UiSystem::forEachElement(F&& visit) const {
+    for (Canvas* c : liveCanvases()) walk(c->gameObject(), c->toScreen(), visit);
+}
+
+bool UiSystem::filtersAccept(const GameObject& object, Vec2 point) {
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        for (const auto& c : o->components())
+            if (auto* f = dynamic_cast<const RaycastFilter*>(c.get()))
+                if (c->isActiveAndEnabled() && !f->isRaycastLocationValid(point, nullptr)) return false;
+        if (Canvas::rootOn(*o)) break;
+    }
+    return true;
+}
+
+Graphic* UiSystem::raycast(Vec2 point) const {
+    Graphic* top = nullptr;
+    forEachElement([&](GameObject& o, const Affine2& toScreen) {
+        for (const auto& c : o.components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (g && g->raycastTarget && g->isActiveAndEnabled() && RectTransform::contains(toScreen, rectOf(o), point) &&
+                filtersAccept(o, point))
+                top = g;
+        }
+    });
+    return top;
+}
+
+GameObject* UiSystem::listenerTarget(Vec2 point) const {
+    Graphic* hit = raycast(point);
+    for (GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->parent()) {
+        if (hasEnabled<PointerListener>(*o)) return o;
+        if (Canvas::rootOn(*o)) break;
+    }
+    return nullptr;
+}
+
+bool UiSystem::isPointerOverUi(int fingerId) const {
+    const Input& in = Engine::current().input();
+    if (fingerId < 0) return raycast(in.mousePosition()) != nullptr;
+    for (const Touch& t : in.touches())
+        if (t.fingerId == fingerId) return raycast(t.position) != nullptr;
+    return false;
+}
+
+void UiSystem::send(GameObject* target, Handler handler, const PointerEvent& e) {
+    if (!target) return;
+    // Gathered first: a handler may add or remove components of the object.
+    std::vector<Ref<Component>> listeners;
+    for (const auto& c : target->components())
+        if (dynamic_cast<PointerListener*>(c.get())) listeners.emplace_back(c.get());
+    for (const auto& ref : listeners)
+        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) (dynamic_cast<PointerListener*>(c)->*handler)(e);
+}
+
+void UiSystem::move(Pointer& p, int finger, Vec2 position) {
+    const bool moved = position != p.position;
+    p.position = position;
+    GameObject* target = listenerTarget(position);
+    if (target != p.hover.get()) {
+        send(p.hover.get(), &PointerListener::onPointerExit, {position, finger});
+        p.hover = target;
+        send(target, &PointerListener::onPointerEnter, {position, finger});
+    }
+    if (p.down && moved) send(p.pressed.get(), &PointerListener::onPointerDrag, {position, finger});
+}
+
+void UiSystem::press(Pointer& p, int finger) {
+    p.down = true;
+    p.pressed = p.hover;
+    send(p.pressed.get(), &PointerListener::onPointerDown, {p.position, finger});
+}
+
+void UiSystem::release(Pointer& p, int finger, bool canceled) {
+    GameObject* pressed = p.pressed.get();
+    p.down = false;
+    p.pressed.reset();
+    if (!pressed) return;
+    send(pressed, &PointerListener::onPointerUp, {p.position, finger});
+    if (!canceled && p.hover.get() == pressed) send(pressed, &PointerListener::onPointerClick, {p.position, finger});
+}
+
+void UiSystem::leave(Pointer& p, int finger) {
+    GameObject* hover = p.hover.get();
+    p.hover.reset();
+    send(hover, &PointerListener::onPointerExit, {p.position, finger});
+}
+
+void UiSystem::updateMouse() {
+    const Input& in = Engine::current().input();
+    Pointer& m = pointers_[-1];
+    move(m, -1, in.mousePosition());
+    const bool down = in.mouseButtonDown(0), up = in.mouseButtonUp(0);
+    if (m.down && up) release(m, -1, false);
+    if (down) press(m, -1);
+    // Pressed and released within one frame: a whole click.
+    if (down && up && !in.mouseButtonHeld(0) && m.down) release(m, -1, false);
+}
+
+void UiSystem::updateTouches() {
+    const Input& in = Engine::current().input();
+    for (auto& [id, p] : pointers_) p.seen = id < 0;
+    for (const Touch& t : in.touches()) {
+        const bool isNew = pointers_.find(t.fingerId) == pointers_.end();
+        Pointer& p = pointers_[t.fingerId];
+        p.seen = true;
+        move(p, t.fingerId, t.position);
+        const bool ends = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        // A finger that came and went between two frames still taps.
+        if (t.phase == TouchPhase::Began || (ends && isNew)) press(p, t.fingerId);
+        if (ends) {
+            release(p, t.fingerId, t.phase == TouchPhase::Canceled);
+            leave(p, t.fingerId);
+            p.seen = false;
+        }
+    }
+    for (auto it = pointers_.begin(); it != pointers_.end();) {
+        if (it->second.seen) {
+            ++it;
+            continue;
+        }
+        // Gone without an end (or ended above): let go of what it held.
+        if (it->second.down) release(it->second, it->first, true);
+        leave(it->second, it->first);
+        it = pointers_.erase(it);
+    }
+}
+
+void UiSystem::repaint() {
+    std::vector<Ref<Component>> listeners;
+    forEachElement([&](GameObject& o, const Affine2&) {
+        for (const auto& c : o.components())
+            if (dynamic_cast<UiRepaintListener*>(c.get())) listeners.emplace_back(c.get());
+    });
+    for (const auto& ref : listeners)
+        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) dynamic_cast<UiRepaintListener*>(c)->onUiRepaint();
+}
+
+void UiSystem::frameStart() {
+    if (!adopted_) adoptExisting();
+    hookOverlay();
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+    for (Canvas* c : liveCanvases()) c->updateTransform();
+    updateMouse();
+    updateTouches();
+    repaint();
+}
+
+void UiSystem::frameEnd() { repaint(); }
+
+void UiSystem::draw(RenderBackend& backend) {
+    if (!batch_ || &batch_->backend() != &backend) batch_.emplace(backend);
+    const bool drawsPixels = dynamic_cast<NullRenderBackend*>(&backend) == nullptr;
+    for (Canvas* canvas : liveCanvases()) {
+        canvas->updateTransform();
+        const float scale = canvas->scaleFactor();
+        auto visit = [&](GameObject& o, const Affine2& toScreen) {
+            for (const auto& c : o.components())
+                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled())
+                    g->draw({*batch_, textures_, toScreen, rectOf(o), scale, drawsPixels});
+        };
+        walk(canvas->gameObject(), canvas->toScreen(), visit);
+    }
+    batch_->flush();
+    textures_.sweep(backend);
+}
+
+} // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+// UiSystem: the UI's part of the frame — pointer events to the elements under the mouse and the
+// fingers, the repaint calls, and drawing the canvases over the world.
+//
+//   UiSystem(fontsFile)        fonts from that table (default: the engine's settings/fonts.json)
+//   current()                  the current engine's UiSystem, or null
+//   frameStart                 reads engine::input(): the mouse is finger -1, each touch its own
+//                              finger; enter/exit, press, drag, release and click per finger;
+//                              then one repaint call
+//   frameEnd                   one more repaint call (so a frame has two, whatever the time scale)
+//   raycast(point)             the topmost graphic hit (raycast target, enabled, filters agree)
+//   isPointerOverUi(finger)    is that finger (or the mouse, -1) over a UI element now
+//   draw(backend)              the canvases, bottom first (the render system's overlay calls it)
+//   fonts()                    the font library labels use
+//
+// Hit testing walks the canvases in reverse drawing order: later canvases, later siblings and
+// children over their parents come first. A press on one element released over another is no
+// click. The mouse's events come from its primary button.
+
+#include "engine/core/Object.h"
+#include "engine/core/Subsystem.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderBatch.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/PointerListener.h"
+#include "engine/ui/TextureCache.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class Graphic;
+class RenderBackend;
+
+class UiSystem final : public Subsystem {
+public:
+    explicit UiSystem(std::filesystem::path fontsFile = {});
+    ~UiSystem() override;
+
+    static UiSystem* current();
+
+    void frameStart() override;
+    void frameEnd() override;
+
+    /// Canvases join when enabled (the system also finds those enabled before it existed).
+    void addCanvas(Canvas& canvas);
+
+    Graphic* raycast(Vec2 screenPoint) const;
+    bool isPointerOverUi(int fingerId = -1) const;
+
+    void draw(RenderBackend& backend);
+
+    FontLibrary& fonts() { return fonts_; }
+    const TextureCache& textures() const { return textures_; }
+
+private:
+    struct Pointer {
+        Ref<GameObject> hover;   // the listener object under it
+        Ref<GameObject> pressed; // the listener object it pressed
+        bool down = false;
+        Vec2 position;
+        bool seen = false; // still present this frame (touches)
+    };
+    using Handler = void (PointerListener::*)(const PointerEvent&);
+
+    void adoptExisting();
+    void hookOverlay();
+    template <class F> void forEachElement(F&& visit) const;
+    std::vector<Canvas*> liveCanvases() const;
+    GameObject* listenerTarget(Vec2 screenPoint) const;
+    static bool filtersAccept(const GameObject& object, Vec2 screenPoint);
+    static void send(GameObject* target, Handler handler, const PointerEvent& e);
+
+    void move(Pointer& p, int finger, Vec2 position);
+    void press(Pointer& p, int finger);
+    void release(Pointer& p, int finger, bool canceled);
+    void leave(Pointer& p, int finger);
+    void updateMouse();
+    void updateTouches();
+    void repaint();
+
+    FontLibrary fonts_;
+    TextureCache textures_;
+    std::vector<Ref<Canvas>> canvases_;
+    std::map<int, Pointer> pointers_;
+    std::optional<RenderBatch> batch_;
+    std::shared_ptr<UiSystem*> alive_; // the overlay holds it weakly
+    bool adopted_ = false;
+    bool hooked_ = false;
+};
+
+} // namespace engine
