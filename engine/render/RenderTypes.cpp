@@ -3,6 +3,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,6 +16,7 @@ void registerRenderTypes() {
     r.add<SpriteRenderer>();
     r.add<SpriteMask>();
     r.add<LineRenderer>();
+    r.add<ParticleSystem>();
     r.add<Animator>();
 
     auto sprite = [](Component& c) -> SpriteRenderer& { return static_cast<SpriteRenderer&>(c); };

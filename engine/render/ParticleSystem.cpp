@@ -1,0 +1,338 @@
+#include "engine/render/ParticleSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/ParticleCollisionListener.h"
+#include "engine/render/RenderBatch.h"
+#include "engine/render/RenderFields.h"
+
+#include <cmath>
+#include <optional>
+
+namespace engine {
+
+template <>
+struct FieldCodec<ParticleSystem::Range> {
+    static void read(ParticleSystem::Range& out, const Json& j, FieldReader&) {
+        if (j.is_number()) {
+            out.min = out.max = j.get<float>();
+        } else if (j.is_array() && j.size() == 2) {
+            out = {detail::number(j[0]), detail::number(j[1])};
+        } else {
+            detail::wrongType("a number or [min, max]", j);
+        }
+    }
+};
+
+template <>
+struct FieldCodec<ParticleSystem::Burst> {
+    static void read(ParticleSystem::Burst& out, const Json& j, FieldReader&) {
+        if (!j.is_object() || !j.contains("time") || !j.contains("count") || !j["count"].is_number_integer())
+            detail::wrongType("{\"time\": seconds, \"count\": particles}", j);
+        out = {detail::number(j["time"]), j["count"].get<int>()};
+    }
+};
+
+template <>
+struct FieldCodec<ParticleSystem::ColorKey> {
+    static void read(ParticleSystem::ColorKey& out, const Json& j, FieldReader&) {
+        if (!j.is_array() || j.size() != 2) detail::wrongType("[lifeFraction, colour]", j);
+        out = {detail::number(j[0]), parseColor(j[1])};
+    }
+};
+
+namespace {
+
+constexpr float kSurfaceGap = 1e-3f; // a bounced particle starts this far off the surface
+
+Vec2 direction(float degrees) { return {std::cos(deg2rad(degrees)), std::sin(deg2rad(degrees))}; }
+
+// The first collider the segment meets that is not a trigger.
+std::optional<RaycastHit2D> solidHit(Vec2 from, Vec2 to, uint32_t mask) {
+    auto hit = Physics2D::linecast(from, to, mask);
+    if (!hit || !hit->collider->isTrigger()) return hit;
+    const Vec2 d = to - from;
+    for (const RaycastHit2D& h : Physics2D::raycastAll(from, d.normalized(), d.length(), mask))
+        if (!h.collider->isTrigger()) return h;
+    return std::nullopt;
+}
+
+const SpriteMesh& dotMesh() {
+    static const SpriteMesh dot = [] {
+        SpriteMesh m;
+        constexpr int kCorners = 16;
+        for (int i = 0; i < kCorners; ++i)
+            m.vertices.push_back({direction(360.f * i / kCorners) * 0.5f, Color::white(), {}});
+        for (int i = 1; i + 1 < kCorners; ++i) m.indices.insert(m.indices.end(), {0, i, i + 1});
+        return m;
+    }();
+    return dot;
+}
+
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+} // namespace
+
+float ParticleSystem::pick(Range r) const {
+    return r.min == r.max ? r.min : Engine::current().random().range(std::min(r.min, r.max), std::max(r.min, r.max));
+}
+
+Color ParticleSystem::colorAt(float f) const {
+    const auto& keys = colorOverLifetime;
+    if (keys.empty()) return startColor;
+    if (f <= keys.front().time) return times(startColor, keys.front().color);
+    for (size_t i = 1; i < keys.size(); ++i)
+        if (f <= keys[i].time) {
+            const float span = keys[i].time - keys[i - 1].time;
+            return times(startColor, lerp(keys[i - 1].color, keys[i].color, span > 0 ? (f - keys[i - 1].time) / span : 1.f));
+        }
+    return times(startColor, keys.back().color);
+}
+
+void ParticleSystem::play() {
+    if (!*awake_) *controlled_ = true;
+    if (*playing_) return;
+    *playing_ = true;
+    *emitting_ = true;
+    *cycleTime_ = 0;
+    *owed_ = 0;
+    *cycleFresh_ = true;
+}
+
+void ParticleSystem::stop() {
+    if (!*awake_) *controlled_ = true;
+    *playing_ = false;
+    *emitting_ = false;
+}
+
+void ParticleSystem::spawn(const Affine2& toWorld) {
+    Random& random = Engine::current().random();
+    const float axis = 90.f + shapeRotation;
+    Vec2 position, heading = direction(axis);
+    switch (shape) {
+    case Shape::Cone:
+        position = direction(axis - 90.f) * random.range(-shapeRadius, shapeRadius);
+        heading = direction(axis + random.range(-shapeAngle, shapeAngle));
+        break;
+    case Shape::Circle: {
+        const Vec2 out = direction(random.range(0.f, 360.f));
+        position = out * (shapeRadius * std::sqrt(random.value()));
+        heading = out;
+        break;
+    }
+    case Shape::Box: {
+        const Vec2 local{random.range(-0.5f, 0.5f) * shapeBox.x, random.range(-0.5f, 0.5f) * shapeBox.y};
+        position = Affine2::trs({}, shapeRotation, {1, 1}).apply(local);
+        break;
+    }
+    }
+    Particle p;
+    p.velocity = heading * pick(startSpeed);
+    p.size = pick(startSize);
+    p.lifetime = p.remaining = std::max(pick(startLifetime), 1e-4f);
+    p.position = position;
+    if (simulationSpace == Space::World) {
+        p.position = toWorld.apply(position);
+        p.velocity = toWorld.applyDirection(p.velocity);
+    }
+    particles_->push_back(p);
+}
+
+void ParticleSystem::emit(int count) {
+    const Affine2 toWorld = transform().localToWorld();
+    for (int i = 0; i < count && particleCount() < maxParticles; ++i) spawn(toWorld);
+}
+
+void ParticleSystem::emitBursts(double from, double to, bool includeFrom, const Affine2& toWorld) {
+    for (const Burst& b : bursts)
+        if ((b.time > from || (includeFrom && b.time >= from)) && b.time <= to)
+            for (int i = 0; i < b.count && particleCount() < maxParticles; ++i) spawn(toWorld);
+}
+
+void ParticleSystem::move(Particle& p, float dt, Vec2 gravity, const Affine2& toWorld, const Affine2& toLocal) {
+    p.velocity += gravity * dt;
+    const Vec2 to = p.position + p.velocity * dt;
+    if (!collision) {
+        p.position = to;
+        return;
+    }
+    const bool local = simulationSpace == Space::Local;
+    const Vec2 worldFrom = local ? toWorld.apply(p.position) : p.position;
+    const Vec2 worldTo = local ? toWorld.apply(to) : to;
+    const auto hit = solidHit(worldFrom, worldTo, collidesWith.bits);
+    if (!hit) {
+        p.position = to;
+        return;
+    }
+    const Vec2 n = hit->normal;
+    const Vec2 v = local ? toWorld.applyDirection(p.velocity) : p.velocity;
+    const Vec2 into = n * Vec2::dot(v, n);
+    const Vec2 bounced = (v - into - into * bounce) * (1.f - dampen);
+    const Vec2 at = hit->point + n * kSurfaceGap;
+    p.position = local ? toLocal.apply(at) : at;
+    p.velocity = local ? toLocal.applyDirection(bounced) : bounced;
+    p.remaining -= lifetimeLoss * p.lifetime;
+    GameObject& other = hit->collider->gameObject();
+    auto& hits = *hits_;
+    if (std::none_of(hits.begin(), hits.end(), [&](const Ref<GameObject>& h) { return h.get() == &other; }))
+        hits.emplace_back(&other);
+}
+
+void ParticleSystem::simulate(float dt) {
+    if (dt <= 0) return;
+    auto& ps = *particles_;
+    if (particleCount() > std::max(maxParticles, 0)) ps.resize(static_cast<size_t>(std::max(maxParticles, 0)));
+    const Affine2 toWorld = transform().localToWorld();
+    const Affine2 toLocal = toWorld.inverse();
+    Vec2 gravity = Physics2D::gravity() * gravityModifier;
+    if (simulationSpace == Space::Local) gravity = toLocal.applyDirection(gravity);
+
+    hits_->clear();
+    for (size_t i = 0; i < ps.size();) {
+        Particle& p = ps[i];
+        p.remaining -= dt;
+        if (p.remaining > 0) move(p, dt, gravity, toWorld, toLocal);
+        if (p.remaining > 0) {
+            ++i;
+            continue;
+        }
+        ps[i] = ps.back();
+        ps.pop_back();
+    }
+
+    if (*playing_ && *emitting_) {
+        const double length = std::max(duration, 1e-3f);
+        double from = *cycleTime_, to = from + dt;
+        bool fresh = std::exchange(*cycleFresh_, false);
+        // Rate emission covers only the part of the frame inside a cycle.
+        const double emitting = looping ? dt : std::max(0.0, std::min(to, length) - from);
+        if (emissionEnabled) {
+            *owed_ += rateOverTime * emitting;
+            const int due = static_cast<int>(std::floor(*owed_ + 1e-6));
+            *owed_ -= due;
+            emit(due);
+        }
+        while (to >= length && looping) {
+            if (emissionEnabled) emitBursts(from, length, fresh, toWorld);
+            from = 0;
+            to -= length;
+            fresh = true;
+        }
+        if (emissionEnabled) emitBursts(from, std::min(to, length), fresh, toWorld);
+        if (!looping && to >= length) *emitting_ = false;
+        *cycleTime_ = to;
+    }
+    if (*playing_ && !*emitting_ && ps.empty()) *playing_ = false;
+    reportHits();
+}
+
+void ParticleSystem::reportHits() {
+    for (const Ref<GameObject>& h : *hits_) {
+        GameObject* o = h.get();
+        if (!o) continue;
+        for (size_t i = 0; i < o->components().size(); ++i) {
+            Component* c = o->components()[i].get();
+            if (auto* l = dynamic_cast<ParticleCollisionListener*>(c); l && c->isActiveAndEnabled())
+                l->onParticleCollision(gameObject());
+        }
+    }
+    hits_->clear();
+}
+
+Bounds ParticleSystem::bounds() const {
+    const Vec3 p = transform().position();
+    if (particles_->empty()) return {p, {}};
+    const bool local = simulationSpace == Space::Local;
+    const Affine2 toWorld = transform().localToWorld();
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    float biggest = 0;
+    for (const Particle& q : *particles_) {
+        const Vec2 w = local ? toWorld.apply(q.position) : q.position;
+        lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
+        hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
+        biggest = std::max(biggest, q.size);
+    }
+    // Scaled sprites may reach past the size; half the size each way is the dot's reach.
+    const Vec2 pad{biggest, biggest};
+    return Bounds::fromMinMax({lo - pad, p.z}, {hi + pad, p.z});
+}
+
+void ParticleSystem::draw(RenderBatch& batch) const {
+    const auto& ps = *particles_;
+    if (ps.empty()) return;
+    const bool local = simulationSpace == Space::Local;
+    const Affine2 toWorld = transform().localToWorld();
+    const Affine2& toPixels = batch.worldToPixels;
+    const float extent = sprite ? std::max(sprite->size().x, sprite->size().y) : 1.f;
+    const SpriteMesh* meshes = sprite ? sprite->meshes().data() : &dotMesh();
+    const size_t meshCount = sprite ? sprite->meshes().size() : 1;
+    for (size_t m = 0; m < meshCount; ++m) {
+        const SpriteMesh& mesh = meshes[m];
+        const TextureId texture = mesh.bitmap ? batch.backend().textureOf(*mesh.bitmap) : 0;
+        const int nv = static_cast<int>(mesh.vertices.size()), ni = static_cast<int>(mesh.indices.size());
+        const int count = static_cast<int>(ps.size());
+        RenderBatch::Span s = batch.allocate(nv * count, ni * count, texture);
+        for (int k = 0; k < count; ++k) {
+            const Particle& q = ps[k];
+            const Vec2 centre = local ? toWorld.apply(q.position) : q.position;
+            const float scale = q.size / (extent > 0 ? extent : 1.f);
+            const Color tint = colorAt(1.f - q.remaining / q.lifetime);
+            for (int j = 0; j < nv; ++j) {
+                const RenderVertex& v = mesh.vertices[j];
+                s.vertices[k * nv + j] = {toPixels.apply(centre + v.position * scale), times(v.color, tint), v.uv};
+            }
+            for (int j = 0; j < ni; ++j) s.indices[k * ni + j] = s.base + k * nv + mesh.indices[j];
+        }
+    }
+}
+
+void ParticleSystem::onEnabled() {
+    Renderer::onEnabled();
+    *awake_ = true;
+    if (!*controlled_ && playOnAwake) play();
+    *controlled_ = false;
+}
+
+void ParticleSystem::onDisabled() {
+    Renderer::onDisabled();
+    *awake_ = false;
+    *controlled_ = false;
+    *playing_ = false;
+    *emitting_ = false;
+    clear();
+}
+
+void ParticleSystem::onFrame() { simulate(Engine::current().clock().deltaTime()); }
+
+void ParticleSystem::describe(TypeBuilder<ParticleSystem>& t) {
+    describeRenderer(t);
+    t.field("duration", &ParticleSystem::duration)
+        .field("looping", &ParticleSystem::looping)
+        .field("playOnAwake", &ParticleSystem::playOnAwake)
+        .field("startLifetime", &ParticleSystem::startLifetime)
+        .field("startSpeed", &ParticleSystem::startSpeed)
+        .field("startSize", &ParticleSystem::startSize)
+        .field("startColor", &ParticleSystem::startColor)
+        .field("gravityModifier", &ParticleSystem::gravityModifier)
+        .field("simulationSpace", &ParticleSystem::simulationSpace)
+        .field("maxParticles", &ParticleSystem::maxParticles)
+        .field("emissionEnabled", &ParticleSystem::emissionEnabled)
+        .field("rateOverTime", &ParticleSystem::rateOverTime)
+        .field("bursts", &ParticleSystem::bursts)
+        .field("shape", &ParticleSystem::shape)
+        .field("shapeAngle", &ParticleSystem::shapeAngle)
+        .field("shapeRadius", &ParticleSystem::shapeRadius)
+        .field("shapeBox", &ParticleSystem::shapeBox)
+        .field("shapeRotation", &ParticleSystem::shapeRotation)
+        .field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
+        .field("collision", &ParticleSystem::collision)
+        .field("collidesWith", &ParticleSystem::collidesWith)
+        .field("bounce", &ParticleSystem::bounce)
+        .field("dampen", &ParticleSystem::dampen)
+        .field("lifetimeLoss", &ParticleSystem::lifetimeLoss)
+        .field("sprite", &ParticleSystem::sprite);
+}
+
+} // namespace engine
