@@ -105,12 +105,6 @@ ConvexPieces decomposeConvex(const std::vector<Vec2>& outline, int maxVertices) 
         out.error = "fewer than 3 distinct corners off a straight line";
         return out;
     }
-    float area = signedArea(p);
-    if (std::fabs(area) <= tol * extent) {
-        out.error = "the outline encloses no area";
-        return out;
-    }
-    if (area < 0) std::reverse(p.begin(), p.end());
     const size_t n = p.size();
 
     for (size_t i = 0; i < n; ++i)
@@ -122,6 +116,13 @@ ConvexPieces decomposeConvex(const std::vector<Vec2>& outline, int maxVertices) 
                 return out;
             }
         }
+
+    float area = signedArea(p);
+    if (std::fabs(area) <= tol * extent) {
+        out.error = "the outline encloses no area";
+        return out;
+    }
+    if (area < 0) std::reverse(p.begin(), p.end());
 
     // Ear clipping over the corner ring.
     std::vector<Piece> pieces;
