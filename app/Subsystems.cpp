@@ -2,6 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
@@ -10,7 +14,9 @@
 namespace app {
 
 void registerAllTypes() {
+    engine::registerPhysicsTypes();
     engine::registerRenderTypes();
+    engine::registerAudioTypes();
     game::registerGameTypes();
 }
 
@@ -29,6 +35,9 @@ std::unique_ptr<engine::RenderBackend> makeRenderBackend(engine::Engine& engine,
 } // namespace
 
 void addEngineSubsystems(engine::Engine& engine, bool windowed) {
+    engine.addSubsystem(std::make_unique<engine::PhysicsSystem>(engine));
+    engine.addSubsystem(std::make_unique<engine::AudioSystem>(
+        engine.clock(), windowed ? engine::AudioBackend::Sdl : engine::AudioBackend::Null));
     engine.addSubsystem(std::make_unique<engine::RenderSystem>(makeRenderBackend(engine, windowed)));
 }
 
