@@ -78,6 +78,22 @@ std::vector<Vec2> outlineOf(const std::string& type, const Json& shape, Vec2 spr
     return unique;
 }
 
+bool segmentsCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    auto side = [](Vec2 p, Vec2 q, Vec2 r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+    const float d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
+    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0)) && d1 != 0 && d2 != 0 && d3 != 0 && d4 != 0;
+}
+
+bool crossesItself(const std::vector<Vec2>& p) {
+    const size_t n = p.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue; // neighbours through the closing edge
+            if (segmentsCross(p[i], p[(i + 1) % n], p[j], p[(j + 1) % n])) return true;
+        }
+    return false;
+}
+
 // The border `width` wide inside the counter-clockwise outline, as quads.
 std::vector<std::vector<Vec2>> ringOf(const std::vector<Vec2>& p, float width) {
     const size_t n = p.size();
@@ -151,6 +167,7 @@ std::shared_ptr<Sprite> SpriteBuilder::build(const Json& doc) {
 void SpriteBuilder::addShape(const Json& shape) {
     const std::vector<Vec2> outline = outlineOf(shape["type"].get<std::string>(), shape, sizePixels_);
     const int n = static_cast<int>(outline.size());
+    if (crossesItself(outline)) throw ContentError("the polygon crosses itself");
     if (n < 3 || std::fabs(signedArea(outline.data(), n)) < 1e-6f) throw ContentError("the shape has no area");
 
     std::vector<std::vector<Vec2>> pieces;
@@ -160,7 +177,7 @@ void SpriteBuilder::addShape(const Json& shape) {
         pieces.push_back(outline);
     } else {
         std::vector<int> tri;
-        if (!triangulate(outline, tri)) throw ContentError("the polygon crosses itself");
+        if (!triangulate(outline, tri)) throw ContentError("the polygon cannot be cut into triangles");
         for (size_t i = 0; i < tri.size(); i += 3) pieces.push_back({outline[tri[i]], outline[tri[i + 1]], outline[tri[i + 2]]});
     }
 
