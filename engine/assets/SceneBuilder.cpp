@@ -128,8 +128,26 @@ struct SceneBuilder::Impl final : FieldReader {
             where = path;
             fail("\"children\" must be a list");
         }
-        for (const Json& c : ch) o.addDetachedChild(object(c, path));
+        std::vector<std::unique_ptr<GameObject>> built;
+        for (const Json& c : ch) entry(c, path, built);
+        for (auto& c : built) o.addDetachedChild(std::move(c));
     }
+
+    // One item of an object list: an object, or every root of a template of several objects.
+    void entry(const Json& j, const std::string& parentPath, std::vector<std::unique_ptr<GameObject>>& out) {
+        if (j.is_object() && j.contains("template") && j["template"].is_string()) {
+            const std::string name = j["template"].get<std::string>();
+            std::string error;
+            const Json* doc = templates.source(name, &error);
+            if (doc && isGroup(*doc)) {
+                groupInstance(j, name, parentPath, out);
+                return;
+            }
+        }
+        out.push_back(object(j, parentPath));
+    }
+
+    static bool isGroup(const Json& doc) { return doc.is_object() && doc.contains("objects"); }
 
     void properties(GameObject& o, const Json& j) {
         if (j.contains("name")) {
@@ -291,6 +309,7 @@ struct SceneBuilder::Impl final : FieldReader {
         std::string error;
         const Json* doc = templates.source(name, &error);
         if (!doc) fail(error);
+        if (isGroup(*doc)) fail("template \"" + name + "\" holds several objects: place it in an object list, with only \"overrides\"");
         // Build it in its own scope and file, as if it were loaded alone.
         std::string savedFile = file, savedWhere = where;
         Scope* savedScope = scope;
@@ -314,23 +333,80 @@ struct SceneBuilder::Impl final : FieldReader {
             where = path;
             GameObject* target = it.key() == "." ? &o : o.find(it.key());
             if (!target) fail("override of '" + it.key() + "': no such child");
-            const Json& change = *it;
-            std::string targetPath = target == &o ? path : path + "/" + it.key();
-            where = targetPath;
-            if (!change.is_object()) fail("an override must be an object");
-            try {
-                checkKeys(change, kOverrideKeys, "override");
-            } catch (const ContentError& e) {
-                fail(e.what());
-            }
-            properties(*target, change);
-            if (change.contains("components")) {
-                const Json& cs = change["components"];
-                if (!cs.is_object()) fail("override \"components\" must map a type to its fields");
-                for (auto c = cs.begin(); c != cs.end(); ++c) componentFields(*target, c.key(), *c, false);
-            }
-            children(*target, change, targetPath);
+            override(*target, *it, target == &o ? path : path + "/" + it.key());
         }
+    }
+
+    void override(GameObject& target, const Json& change, const std::string& targetPath) {
+        where = targetPath;
+        if (!change.is_object()) fail("an override must be an object");
+        try {
+            checkKeys(change, kOverrideKeys, "override");
+        } catch (const ContentError& e) {
+            fail(e.what());
+        }
+        properties(target, change);
+        if (change.contains("components")) {
+            const Json& cs = change["components"];
+            if (!cs.is_object()) fail("override \"components\" must map a type to its fields");
+            for (auto c = cs.begin(); c != cs.end(); ++c) componentFields(target, c.key(), *c, false);
+        }
+        children(target, change, targetPath);
+    }
+
+    // ---- templates of several objects ----
+
+    // Its roots join the list the instance stands in; its override paths start with a root's name.
+    void groupInstance(const Json& j, const std::string& name, const std::string& parentPath,
+                       std::vector<std::unique_ptr<GameObject>>& out) {
+        where = parentPath.empty() ? name : parentPath + "/" + name;
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (it.key() != "template" && it.key() != "overrides")
+                fail("only \"overrides\" may change a template of several objects (found \"" + it.key() + "\")");
+        std::vector<std::unique_ptr<GameObject>> roots = templateGroup(name);
+        if (j.contains("overrides")) {
+            const Json& ov = j["overrides"];
+            if (!ov.is_object()) fail("\"overrides\" must map object paths to changes");
+            for (auto it = ov.begin(); it != ov.end(); ++it) {
+                Scope group;
+                group.roots = &roots;
+                GameObject* target = resolve(group, it.key());
+                if (!target) fail("override of '" + it.key() + "': no such object in template \"" + name + "\"");
+                override(*target, *it, parentPath.empty() ? it.key() : parentPath + "/" + it.key());
+            }
+        }
+        for (auto& r : roots) out.push_back(std::move(r));
+    }
+
+    std::vector<std::unique_ptr<GameObject>> templateGroup(const std::string& name) {
+        if (std::find(templateStack.begin(), templateStack.end(), name) != templateStack.end())
+            fail("template \"" + name + "\" contains itself");
+        std::string error;
+        const Json* doc = templates.source(name, &error);
+        if (!doc) fail(error);
+        std::string savedFile = file, savedWhere = where;
+        Scope* savedScope = scope;
+        std::vector<std::unique_ptr<GameObject>> roots;
+        Scope own;
+        own.roots = &roots;
+        file = templates.fileOf(name).string();
+        templateStack.push_back(name);
+        scope = &own;
+        objectList(*doc, roots);
+        resolveAll(own);
+        templateStack.pop_back();
+        scope = savedScope;
+        file = savedFile;
+        where = savedWhere;
+        return roots;
+    }
+
+    // {"objects": [...]}: a scene file, or a template of several objects.
+    void objectList(const Json& doc, std::vector<std::unique_ptr<GameObject>>& roots) {
+        where.clear();
+        if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+            fail("a scene file is {\"objects\": [...]}");
+        for (const Json& o : doc["objects"]) entry(o, "", roots);
     }
 };
 
@@ -342,18 +418,17 @@ SceneBuilder::~SceneBuilder() = default;
 std::vector<std::unique_ptr<GameObject>> SceneBuilder::buildScene(const Json& doc) {
     Impl& b = *impl_;
     std::vector<std::unique_ptr<GameObject>> roots;
-    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
-        b.fail("a scene file is {\"objects\": [...]}");
     Impl::Scope scope;
     scope.roots = &roots;
     b.scope = &scope;
-    for (const Json& o : doc["objects"]) roots.push_back(b.object(o, ""));
+    b.objectList(doc, roots);
     b.resolveAll(scope);
     return roots;
 }
 
 std::unique_ptr<GameObject> SceneBuilder::buildTemplate(const Json& doc) {
     Impl& b = *impl_;
+    if (Impl::isGroup(doc)) b.fail("this template holds several objects: it can only be placed in a scene file");
     Impl::Scope scope;
     b.scope = &scope;
     auto root = b.object(doc, "");

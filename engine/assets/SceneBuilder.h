@@ -12,6 +12,10 @@
 //    "overrides": {"PausedWindow/batch2": {"active": false, "components": {"Image": {"color": [1, 0, 0]}}},
 //                  ".": {...the instance root...}},
 //    "components": [...added...], "children": [...added...]}
+// A template file of several objects is {"objects": [...]} like a scene; an instance of it,
+//   {"template": "LevelFrame", "overrides": {"Canvas/PausedWindow": {...}}},
+// puts all its roots into the list it stands in (override paths start with a root's name). It
+// cannot be copied by name at run time.
 // References in a file are paths from the top of that file (Reflect.h). Anything wrong throws
 // one ContentError whose text names the file, the object path and the field.
 

@@ -134,6 +134,40 @@ TEST_F(SceneFileTest, TemplatesCopyByNameAtRunTime) {
     EXPECT_TRUE(log.contains(LogLevel::Error, "template \"Missing\" not found"));
 }
 
+TEST_F(SceneFileTest, TemplatesOfSeveralObjectsAddEveryRootAndTakeOverridesByRootPath) {
+    eng.write("templates/Frame.json", R"({"objects": [
+        {"name": "Main Camera", "components": [{"type": "Everything", "target": "Canvas/Paused", "count": 1}]},
+        {"name": "Canvas", "children": [{"name": "Paused", "children": [{"name": "Skip"}]}]}]})");
+    eng.write("scenes/s.json", R"({"objects": [
+        {"name": "Ground"},
+        {"template": "Frame", "overrides": {"Canvas/Paused/Skip": {"active": false},
+                                            "Main Camera": {"components": {"Everything": {"count": 7, "peer": "Holder/Main Camera"}}}}},
+        {"name": "Holder", "children": [{"template": "Frame"}]}]})");
+    std::string error;
+    ASSERT_TRUE(load("s", &error)) << error;
+    const auto& roots = eng->world().sceneRoots();
+    ASSERT_EQ(roots.size(), 4u);
+    EXPECT_EQ(roots[1]->name(), "Main Camera");
+    EXPECT_EQ(roots[2]->name(), "Canvas");
+    GameObject* paused = eng->world().find("Canvas/Paused");
+    ASSERT_TRUE(paused);
+    EXPECT_FALSE(paused->find("Skip")->activeSelf());
+    auto* top = roots[1]->getComponent<Everything>();
+    EXPECT_EQ(top->count, 7);
+    EXPECT_EQ(top->target.get(), paused) << "references inside the template cross its roots";
+    GameObject* holder = eng->world().find("Holder");
+    ASSERT_EQ(holder->childCount(), 2u) << "placed in a children list, its roots become siblings";
+    auto* nested = holder->find("Main Camera")->getComponent<Everything>();
+    EXPECT_EQ(top->peer.get(), nested);
+    EXPECT_EQ(nested->count, 1);
+    EXPECT_EQ(nested->target.get(), holder->find("Canvas/Paused"));
+    EXPECT_TRUE(holder->find("Canvas/Paused/Skip")->activeSelf());
+
+    LogCapture log;
+    EXPECT_EQ(eng->world().instantiate("Frame"), nullptr);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "several objects"));
+}
+
 struct BadCase {
     const char* label;
     const char* scene;     // the scene file; null: no file at all
@@ -203,7 +237,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"template that contains itself", R"({"objects": [{"template": "T"}]})", R"({"name": "Loop", "children": [{"template": "T"}]})",
                 "contains itself"},
         BadCase{"override of a missing child", R"({"objects": [{"template": "T", "overrides": {"Nope": {"active": false}}}]})",
-                R"({"name": "Win"})", "override of 'Nope': no such child"}),
+                R"({"name": "Win"})", "override of 'Nope': no such child"},
+        BadCase{"several-object template given a name", R"({"objects": [{"template": "T", "name": "X"}]})",
+                R"({"objects": [{"name": "A"}, {"name": "B"}]})", "only \"overrides\" may change a template of several objects"},
+        BadCase{"override of a missing root", R"({"objects": [{"template": "T", "overrides": {"C/D": {"active": false}}}]})",
+                R"({"objects": [{"name": "A"}, {"name": "B"}]})", "override of 'C/D': no such object"}),
     [](const ::testing::TestParamInfo<BadCase>& info) {
         std::string n = info.param.label;
         for (char& ch : n)
