@@ -601,6 +601,9 @@ bool PhysicsSystem::makeJoint(Joint2D& j) {
         s.warned = true;
         return false;
     }
+    // Anchors are placed from the bodies' poses: take in what code has moved since the last step.
+    for (RigidBody2D* rb : {own, other})
+        if (rb && rb->state_->watch.changed()) pushTransform(*rb);
     b2Body* a = own->state_->body;
     b2Body* b = other ? other->state_->body : anchor_;
     JointFrame frame;
