@@ -15,13 +15,14 @@ class RigidBody2D;
 struct Collision2D {
     static constexpr int kMaxPoints = 8;
 
-    /// The receiving side's collider.
+    /// The receiving side's collider; null in an exit when it has been destroyed.
     Collider2D* collider = nullptr;
     /// The collider it touches; null in an exit when that collider has been destroyed.
     Collider2D* otherCollider = nullptr;
     /// The rigid body the other collider moves with; null for a static collider.
     RigidBody2D* otherRigidbody = nullptr;
-    /// The touching body's object: the other rigid body's object, else the other collider's.
+    /// The touching body's object: the other rigid body's object, else the other collider's
+    /// (in an exit after the other collider was destroyed: as it was, while that object lives).
     GameObject* otherObject = nullptr;
     /// Velocity of the other side minus this side's at the contact, world units per second
     /// (at the first contact in an enter, before the bodies bounce off each other).

@@ -21,7 +21,15 @@ uint64_t ContactBuffer::keyOf(const Collider2D& a, const Collider2D& b, bool tri
     return (lo << 32 | hi) | (trigger ? 1ull << 63 : 0ull);
 }
 
-bool ContactBuffer::listened(const Collider2D* c) { return c && !c->listeners().empty(); }
+ContactBuffer::Side ContactBuffer::sideOf(Collider2D& c) {
+    RigidBody2D* body = c.attachedRigidbody();
+    return {&c, &c.gameObject(), body ? &body->gameObject() : &c.gameObject()};
+}
+
+bool ContactBuffer::listened(const Side& s) {
+    if (const Collider2D* c = s.collider.get()) return !c->listeners().empty();
+    return s.object || s.bodyObject; // gone: only exits are left, and they are rare
+}
 
 void ContactBuffer::measure(const Pair& p, b2Contact* const* contacts, size_t count, Collision2D& out) {
     out.pointCount = 0;
@@ -39,7 +47,7 @@ void ContactBuffer::measure(const Pair& p, b2Contact* const* contacts, size_t co
             b2Vec2 at = wm.points[0];
             b2Vec2 va = c->GetFixtureA()->GetBody()->GetLinearVelocityFromWorldPoint(at);
             b2Vec2 vb = c->GetFixtureB()->GetBody()->GetLinearVelocityFromWorldPoint(at);
-            bool aFirst = colliderOf(c->GetFixtureA()) == p.a.get();
+            bool aFirst = colliderOf(c->GetFixtureA()) == p.a.collider.get();
             out.relativeVelocity = fromB2(aFirst ? vb - va : va - vb);
             haveVelocity = true;
         }
@@ -56,13 +64,13 @@ void ContactBuffer::BeginContact(b2Contact* contact) {
     Pair& p = it->second;
     if (inserted) {
         bool aLow = ca->id() < cb->id();
-        p.a = aLow ? ca : cb;
-        p.b = aLow ? cb : ca;
+        p.a = sideOf(aLow ? *ca : *cb);
+        p.b = sideOf(aLow ? *cb : *ca);
         p.trigger = trigger;
         order_.push_back(key);
     }
     p.contacts.push_back(contact);
-    if (p.touching++ == 0 && !p.reported && !p.touchedThisStep && (listened(ca) || listened(cb)))
+    if (p.touching++ == 0 && !p.reported && !p.touchedThisStep && (listened(p.a) || listened(p.b)))
         measure(p, &contact, 1, p.enter);
     p.touchedThisStep = true;
 }
@@ -91,7 +99,7 @@ void ContactBuffer::deliver() {
         auto it = pairs_.find(order_[r]);
         Pair& p = it->second;
         bool live = p.touching > 0;
-        bool heard = listened(p.a.get()) || listened(p.b.get());
+        bool heard = listened(p.a) || listened(p.b);
         if (!p.reported) {
             if (live || p.touchedThisStep) {
                 p.reported = true;
@@ -119,26 +127,40 @@ void ContactBuffer::deliver() {
 }
 
 void ContactBuffer::send(const Event& e, bool fromA) {
-    Collider2D* own = (fromA ? e.a : e.b).get();
-    Collider2D* other = (fromA ? e.b : e.a).get();
-    if (!own || (e.trigger && !other)) return;
+    const Side& own = fromA ? e.a : e.b;
+    const Side& other = fromA ? e.b : e.a;
+    Collider2D* mine = own.collider.get();
+    Collider2D* theirs = other.collider.get();
+    if (e.trigger && !theirs) return;
     Collision2D c = e.data;
     if (!fromA) c.relativeVelocity = -c.relativeVelocity;
-    c.collider = own;
-    c.otherCollider = other;
-    c.otherRigidbody = other ? other->attachedRigidbody() : nullptr;
-    c.otherObject = other ? (c.otherRigidbody ? &c.otherRigidbody->gameObject() : &other->gameObject()) : nullptr;
+    c.collider = mine;
+    c.otherCollider = theirs;
+    c.otherRigidbody = theirs ? theirs->attachedRigidbody() : nullptr;
+    c.otherObject = theirs ? (c.otherRigidbody ? &c.otherRigidbody->gameObject() : &theirs->gameObject())
+                           : other.bodyObject.get();
     // A call may add listeners (refreshing the collider's list), so go through a copy.
     targets_.clear();
-    for (const auto& t : own->listeners()) targets_.emplace_back(t.object, t.listener);
+    if (mine) {
+        for (const auto& t : mine->listeners()) targets_.emplace_back(t.object, t.listener);
+    } else {
+        // Its collider is gone (an exit): the objects it reported to still hear.
+        GameObject* objects[2] = {own.object.get(), own.bodyObject.get()};
+        if (objects[1] == objects[0]) objects[1] = nullptr;
+        for (GameObject* o : objects) {
+            if (!o) continue;
+            for (const auto& comp : o->components())
+                if (auto* l = dynamic_cast<CollisionListener*>(comp.get())) targets_.emplace_back(o, l);
+        }
+    }
     for (size_t i = 0; i < targets_.size(); ++i) {
         auto [object, listener] = targets_[i];
         if (!object->activeInHierarchy()) continue;
         try {
             switch (e.kind) {
-            case Kind::Enter: e.trigger ? listener->onTriggerEnter(*other) : listener->onCollisionEnter(c); break;
-            case Kind::Stay: e.trigger ? listener->onTriggerStay(*other) : listener->onCollisionStay(c); break;
-            case Kind::Exit: e.trigger ? listener->onTriggerExit(*other) : listener->onCollisionExit(c); break;
+            case Kind::Enter: e.trigger ? listener->onTriggerEnter(*theirs) : listener->onCollisionEnter(c); break;
+            case Kind::Stay: e.trigger ? listener->onTriggerStay(*theirs) : listener->onCollisionStay(c); break;
+            case Kind::Exit: e.trigger ? listener->onTriggerExit(*theirs) : listener->onCollisionExit(c); break;
             }
         } catch (const std::exception& ex) {
             Log::error("Contact callback on '" + object->path() + "' failed: " + ex.what());

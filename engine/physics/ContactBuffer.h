@@ -30,8 +30,15 @@ public:
 
 private:
     enum class Kind { Enter, Stay, Exit };
+    // One collider of a pair and where its calls go, kept so an exit still reaches the objects
+    // when the collider itself has been destroyed.
+    struct Side {
+        Ref<Collider2D> collider;
+        Ref<GameObject> object;     // the collider's object
+        Ref<GameObject> bodyObject; // the touching body's object (its body's, else its own)
+    };
     struct Pair {
-        Ref<Collider2D> a, b; // a has the lower id
+        Side a, b; // a has the lower collider id
         bool trigger = false;
         int touching = 0;     // fixture contacts touching now
         bool reported = false;
@@ -42,12 +49,13 @@ private:
     struct Event {
         Kind kind;
         bool trigger;
-        Ref<Collider2D> a, b;
+        Side a, b;
         Collision2D data; // from a's side
     };
 
     static uint64_t keyOf(const Collider2D& a, const Collider2D& b, bool trigger);
-    static bool listened(const Collider2D* c);
+    static bool listened(const Side& s);
+    static Side sideOf(Collider2D& c);
     static void measure(const Pair& p, b2Contact* const* contacts, size_t count, Collision2D& out);
     void send(const Event& e, bool fromA);
 
