@@ -1,0 +1,157 @@
+#include "PhysicsFixture.h"
+
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Physics2D.h"
+
+using namespace engine;
+using physics_test::PhysicsFixture;
+
+namespace {
+
+class Queries : public PhysicsFixture {
+protected:
+    Collider2D& wall(const char* name, float x, int layer, bool trigger = false) {
+        GameObject& o = object(name, {x, 0});
+        o.setLayer(layer);
+        auto& box = o.addComponent<BoxCollider2D>();
+        box.setSize({1, 4});
+        box.setIsTrigger(trigger);
+        return box;
+    }
+};
+
+TEST_F(Queries, ARayReportsTheFirstColliderItMeets) {
+    Collider2D& near = wall("Near", 3, 0);
+    wall("Far", 6, 0);
+    auto hit = Physics2D::raycast({0, 0}, {2, 0}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &near);
+    EXPECT_NEAR(hit->point.x, 2.5f, 1e-4f);
+    EXPECT_NEAR(hit->normal.x, -1.f, 1e-4f);
+    EXPECT_NEAR(hit->distance, 2.5f, 1e-4f);
+    EXPECT_NEAR(hit->fraction, 0.25f, 1e-5f);
+    EXPECT_FALSE(Physics2D::raycast({0, 0}, {1, 0}, 2)) << "too short";
+    EXPECT_FALSE(Physics2D::raycast({0, 0}, {-1, 0})) << "nothing behind";
+    EXPECT_FALSE(Physics2D::raycast({0, 0}, {0, 0})) << "no direction";
+    ASSERT_TRUE(Physics2D::raycast({0, 0}, {1, 0}));
+    EXPECT_NEAR(Physics2D::raycast({0, 0}, {1, 0})->distance, 2.5f, 1e-3f) << "an endless ray";
+}
+
+TEST_F(Queries, LayerMasksAndTriggersDecideWhatIsHit) {
+    Collider2D& water = wall("Water", 2, 4, true);
+    Collider2D& enemy = wall("Enemy", 4, 10);
+    Collider2D& rock = wall("Rock", 6, 0);
+    struct Case {
+        uint32_t mask;
+        bool triggers;
+        Collider2D* first;
+    } cases[] = {
+        {~0u, true, &water},
+        {~0u, false, &enemy},
+        {1u << 10, true, &enemy},
+        {1u << 0, true, &rock},
+        {(1u << 0) | (1u << 4), true, &water},
+        {1u << 5, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        Physics2D::setQueriesHitTriggers(c.triggers);
+        auto hit = Physics2D::raycast({0, 0}, {1, 0}, 20, c.mask);
+        EXPECT_EQ(hit ? hit->collider : nullptr, c.first) << c.mask << " " << c.triggers;
+        auto line = Physics2D::linecast({0, 0}, {20, 0}, c.mask);
+        EXPECT_EQ(line ? line->collider : nullptr, c.first) << c.mask << " " << c.triggers;
+    }
+}
+
+TEST_F(Queries, RaycastAllListsEachColliderOnceNearestFirst) {
+    Collider2D& a = wall("A", 6, 0);
+    Collider2D& b = wall("B", 2, 0);
+    Collider2D& c = wall("C", 4, 0);
+    auto hits = Physics2D::raycastAll({0, 0}, {1, 0}, 20);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].collider, &b);
+    EXPECT_EQ(hits[1].collider, &c);
+    EXPECT_EQ(hits[2].collider, &a);
+    EXPECT_NEAR(hits[2].distance, 5.5f, 1e-4f);
+}
+
+TEST_F(Queries, ALinecastCoversExactlyTheSegment) {
+    Collider2D& w = wall("W", 3, 0);
+    EXPECT_FALSE(Physics2D::linecast({0, 0}, {2.4f, 0}));
+    auto hit = Physics2D::linecast({0, 0}, {2.6f, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &w);
+    EXPECT_NEAR(hit->fraction, 2.5f / 2.6f, 1e-5f);
+    EXPECT_FALSE(Physics2D::linecast({1, 1}, {1, 1})) << "a segment of no length meets nothing";
+    auto back = Physics2D::linecast({5, 0}, {0, 0});
+    ASSERT_TRUE(back);
+    EXPECT_NEAR(back->point.x, 3.5f, 1e-4f);
+}
+
+TEST_F(Queries, ARayHitsAnEdgeFromEitherSide) {
+    GameObject& o = object("Line", {0, 0});
+    auto& edge = o.addComponent<EdgeCollider2D>();
+    edge.setPoints({{-5, 1}, {0, 1}, {5, 1}});
+    auto down = Physics2D::raycast({1, 5}, {0, -1});
+    auto up = Physics2D::raycast({1, -5}, {0, 1});
+    ASSERT_TRUE(down);
+    ASSERT_TRUE(up);
+    EXPECT_NEAR(down->normal.y, 1.f, 1e-4f);
+    EXPECT_NEAR(up->normal.y, -1.f, 1e-4f);
+    EXPECT_NEAR(up->point.y, 1.f, 1e-4f);
+}
+
+TEST_F(Queries, OverlapPointFindsTheColliderHoldingAPoint) {
+    GameObject& back = object("Back", {0, 0});
+    back.transform().setPosition({0, 0, 5});
+    auto& backBox = back.addComponent<BoxCollider2D>();
+    backBox.setSize({4, 4});
+    GameObject& label = object("Label", {1, 1});
+    label.transform().setPosition({1, 1, -1});
+    label.setLayer(5);
+    auto& labelBox = label.addComponent<BoxCollider2D>();
+    EXPECT_EQ(Physics2D::overlapPoint({1.2f, 1.2f}), &labelBox) << "the front one (lowest z)";
+    EXPECT_EQ(Physics2D::overlapPoint({-1.5f, -1.5f}), &backBox);
+    EXPECT_EQ(Physics2D::overlapPoint({1.2f, 1.2f}, 1u << 0), &backBox) << "its layer masked out";
+    EXPECT_EQ(Physics2D::overlapPoint({9, 9}), nullptr);
+    GameObject& round = object("Round", {10, 0});
+    round.addComponent<CircleCollider2D>();
+    EXPECT_FALSE(Physics2D::overlapPoint({10.45f, 0.45f})) << "inside the square, outside the circle";
+}
+
+TEST_F(Queries, OverlapAreaListsTheCollidersTouchingABox) {
+    Collider2D& a = wall("A", 0, 0);
+    Collider2D& b = wall("B", 3, 0);
+    wall("C", 10, 0);
+    GameObject& round = object("Round", {5, 3});
+    auto& circle = round.addComponent<CircleCollider2D>();
+    auto found = Physics2D::overlapArea({-1, -1}, {4, 1});
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_NE(std::find(found.begin(), found.end(), &a), found.end());
+    EXPECT_NE(std::find(found.begin(), found.end(), &b), found.end());
+    EXPECT_TRUE(Physics2D::overlapArea({4.6f, 3.6f}, {4.7f, 3.7f}).empty()) << "in the circle's box corner only";
+    auto inCircle = Physics2D::overlapArea({4.9f, 2.9f}, {5.1f, 3.1f});
+    ASSERT_EQ(inCircle.size(), 1u);
+    EXPECT_EQ(inCircle[0], &circle);
+}
+
+TEST_F(Queries, QueriesSeeBodiesWhereTheLastStepLeftThem) {
+    GameObject& b = dynamicBox("Falling", {0, 5});
+    steps(25);
+    float y = at(b).y;
+    auto hit = Physics2D::raycast({0, 10}, {0, -1});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.y, y + 0.5f, 1e-3f);
+}
+
+TEST_F(Queries, WithoutAPhysicsSystemQueriesFindNothing) {
+    wall("W", 3, 0);
+    eng.stop();
+    eng.start();
+    EXPECT_FALSE(Physics2D::raycast({0, 0}, {1, 0}));
+    EXPECT_FALSE(Physics2D::linecast({0, 0}, {5, 0}));
+    EXPECT_EQ(Physics2D::overlapPoint({3, 0}), nullptr);
+    EXPECT_TRUE(Physics2D::overlapArea({0, 0}, {5, 5}).empty());
+    EXPECT_EQ(Physics2D::gravity().y, -9.81f);
+}
+
+} // namespace
