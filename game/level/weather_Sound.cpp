@@ -1,0 +1,36 @@
+#include "game/level/weather_Sound.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Reflect.h"
+#include "game/level/GameScript.h"
+#include "game/level/LevelLookup.h"
+#include "game/level/VolumeFactor.h"
+
+namespace game {
+
+void weather_Sound::describe(engine::TypeBuilder<weather_Sound>&) {}
+
+void weather_Sound::onSecondPass() {
+    if (auto* source = gameObject().getComponent<engine::AudioSource>()) source->volume /= volumeLevelFactor();
+}
+
+void weather_Sound::onFrame() {
+    engine::AudioSource* source = gameObject().getComponent<engine::AudioSource>();
+    if (!source) return;
+    if (activeVehicleIsSubmarine()) {
+        source->stop();
+        return;
+    }
+    const GameScript* level = levelController();
+    const bool windowUp = level && (level->MissionSuccessfulDisplayed || level->MissionFailedDisplayed || level->creditswindowsdisplayed);
+    if (windowUp) {
+        if (source->isPlaying()) source->stop();
+        return;
+    }
+    const int music = engine::prefs().getInt("musicStatus");
+    if (music == 0 && !source->isPlaying()) source->play();
+    else if (music == 1 && source->isPlaying()) source->stop();
+}
+
+} // namespace game

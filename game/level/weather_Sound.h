@@ -1,0 +1,22 @@
+#pragma once
+// weather_Sound: the weather loop on the audio source of its object. It follows the music setting
+// ("musicStatus"), not the sound setting, within a frame of a change; it is silent under water
+// and once an end window or the credits are up.
+
+#include "engine/core/Component.h"
+
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
+namespace game {
+
+class weather_Sound final : public engine::Component {
+public:
+    void onSecondPass() override;
+    void onFrame() override;
+
+    static void describe(engine::TypeBuilder<weather_Sound>& t);
+};
+
+} // namespace game
