@@ -71,8 +71,8 @@ public:
         const size_t n = end - begin;
         info_.resize(n);
         resolveLevels();
-        resolveFonts();
         resolveScripts();
+        resolveFonts();
     }
 
     TTF_Font* baseFont() const { return base_; }
@@ -131,8 +131,8 @@ private:
 
     void resolveFonts() {
         size_t span = 0;
-        TTF_Font* previous = nullptr;
         base_ = settings_.fonts->get(settings_.font, static_cast<int>(std::lround(settings_.pixelSize)), false);
+        std::vector<bool> neutral(end_ - begin_);
         for (size_t i = begin_; i < end_; ++i) {
             while (span + 1 < text_.spans.size() && text_.spans[span].end <= i) ++span;
             static const TextStyle plain;
@@ -140,29 +140,47 @@ private:
             CharInfo& c = at(i);
             c.span = span;
             const char32_t ch = text_.text[i];
-            TTF_Font* font = fontFor(style, settings_.font);
-            if (previous && followsNeighbour(ch)) {
-                font = previous;
-            } else if (font && !TTF_GlyphIsProvided32(font, ch)) {
+            c.font = fontFor(style, settings_.font);
+            neutral[i - begin_] = followsNeighbour(ch);
+            if (!neutral[i - begin_] && c.font && !TTF_GlyphIsProvided32(c.font, ch)) {
                 TTF_Font* standard = fontFor(style, FontLibrary::standardName);
-                if (standard && TTF_GlyphIsProvided32(standard, ch)) font = standard;
+                if (standard && TTF_GlyphIsProvided32(standard, ch)) c.font = standard;
             }
-            c.font = previous = font;
+        }
+        // Spaces and marks shape with a neighbour in the same style, direction and script: the
+        // character before them, else the one after.
+        for (size_t i = begin_; i < end_; ++i) {
+            if (!neutral[i - begin_]) continue;
+            CharInfo& c = at(i);
+            auto alike = [&](const CharInfo& o) { return o.span == c.span && o.level == c.level && std::strcmp(o.script, c.script) == 0; };
+            size_t n = i + 1;
+            while (n < end_ && neutral[n - begin_]) ++n;
+            if (i > begin_ && alike(at(i - 1))) c.font = at(i - 1).font;
+            else if (n < end_ && alike(at(n))) c.font = at(n).font;
+            else if (i > begin_ && at(i - 1).span == c.span) c.font = at(i - 1).font;
         }
     }
 
+    // Neutral characters (spaces, digits, punctuation) take the script of a neighbour in the same
+    // direction, the one before them first, so they shape with the word they belong to.
     void resolveScripts() {
-        const char* last = nullptr;
+        std::vector<const char*> own(end_ - begin_);
+        for (size_t i = begin_; i < end_; ++i) own[i - begin_] = scriptOf(text_.text[i]);
+        const char* previous = nullptr;
+        int previousLevel = -1;
         for (size_t i = begin_; i < end_; ++i) {
-            const char* s = scriptOf(text_.text[i]);
-            if (s) last = s;
-            if (last) at(i).script = last;
+            CharInfo& c = at(i);
+            if (const char* s = own[i - begin_]) {
+                c.script = previous = s;
+                previousLevel = c.level;
+                continue;
+            }
+            size_t n = i + 1;
+            while (n < end_ && !own[n - begin_]) ++n;
+            const char* next = n < end_ ? own[n - begin_] : nullptr;
+            if (previous && (previousLevel == c.level || !next || at(n).level != c.level)) c.script = previous;
+            else if (next) c.script = next;
         }
-        // Leading neutral characters take the first script that follows them.
-        size_t first = begin_;
-        while (first < end_ && !scriptOf(text_.text[first])) ++first;
-        if (first < end_)
-            for (size_t i = begin_; i < first; ++i) at(i).script = at(first).script;
     }
 
     bool breakBefore(size_t i) const {

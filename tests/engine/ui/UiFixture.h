@@ -1,11 +1,13 @@
 #pragma once
 // UiFixture: an engine with the UI system (the shipped font table), a screen size, scene files
 // written on the fly, and pointer input by mouse and finger, one frame per step. Probe records
-// the pointer events and bound calls it receives.
+// the pointer events and bound calls it receives; RecordingBackend keeps what is drawn.
 
 #include "support/TestEngine.h"
 
 #include "engine/core/Reflect.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/PolygonClipper.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiSystem.h"
@@ -37,6 +39,45 @@ struct Probe : Component, PointerListener {
     void call(const std::string& what) { note(label + ":" + what); }
     static std::string finger(const PointerEvent& e) { return e.fingerId < 0 ? "" : "#" + std::to_string(e.fingerId); }
     static void describe(TypeBuilder<Probe>& t) { t.field("label", &Probe::label).op("call", &Probe::call); }
+};
+
+/// A back end that "shows pixels" and keeps the triangles and texture calls it was given.
+struct RecordingBackend : RenderBackend {
+    struct Triangle {
+        RenderVertex v[3];
+        TextureId texture;
+    };
+    std::vector<Triangle> triangles;
+    int created = 0, updated = 0, destroyed = 0;
+
+    Vec2 outputSize() const override { return {1920, 1080}; }
+    void setViewport(const PixelRect& r) override { viewport_ = r; }
+    PixelRect viewport() const override { return viewport_; }
+    void clear(Color) override {}
+    TextureId createTexture(int, int, const uint8_t*) override { return static_cast<TextureId>(++created); }
+    void updateTexture(TextureId, const uint8_t*) override { ++updated; }
+    void destroyTexture(TextureId) override { ++destroyed; }
+    bool saveScreenshot(const std::filesystem::path&, std::string*) override { return false; }
+
+    /// Total area of the triangles drawn, pixels.
+    float area() const {
+        float a = 0;
+        for (const Triangle& t : triangles) {
+            const Vec2 p[3] = {t.v[0].position, t.v[1].position, t.v[2].position};
+            a += std::fabs(signedArea(p, 3));
+        }
+        return a;
+    }
+
+protected:
+    void startFrame() override {}
+    void present() override {}
+    void submitTriangles(const RenderVertex* v, int, const int* idx, int count, TextureId texture) override {
+        for (int i = 0; i + 2 < count; i += 3) triangles.push_back({{v[idx[i]], v[idx[i + 1]], v[idx[i + 2]]}, texture});
+    }
+
+private:
+    PixelRect viewport_;
 };
 
 class UiFixture : public ::testing::Test {
