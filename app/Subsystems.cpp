@@ -9,6 +9,8 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiSystem.h"
 #include "game/GameTypes.h"
 
 namespace app {
@@ -17,6 +19,7 @@ void registerAllTypes() {
     engine::registerPhysicsTypes();
     engine::registerRenderTypes();
     engine::registerAudioTypes();
+    engine::registerUiTypes();
     game::registerGameTypes();
 }
 
@@ -39,6 +42,7 @@ void addEngineSubsystems(engine::Engine& engine, bool windowed) {
     engine.addSubsystem(std::make_unique<engine::AudioSystem>(
         engine.clock(), windowed ? engine::AudioBackend::Sdl : engine::AudioBackend::Null));
     engine.addSubsystem(std::make_unique<engine::RenderSystem>(makeRenderBackend(engine, windowed)));
+    engine.addSubsystem(std::make_unique<engine::UiSystem>());
 }
 
 } // namespace app
