@@ -1,0 +1,260 @@
+#include "RenderTestSupport.h"
+
+#include "engine/core/Reflect.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/ParticleCollisionListener.h"
+#include "engine/render/ParticleSystem.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using render_test::RenderFixture;
+
+namespace {
+
+ParticleSystem& emitter(RenderFixture& f, const std::string& name = "emitter", Vec3 at = {}) {
+    GameObject& o = f.eng->world().createObject(name);
+    o.transform().setPosition(at);
+    auto& ps = o.addComponent<ParticleSystem>();
+    ps.startLifetime = {100, 100};
+    return ps;
+}
+
+struct EmissionCase {
+    const char* label;
+    float rate;
+    std::vector<ParticleSystem::Burst> bursts;
+    float duration;
+    bool looping;
+    int frames; // of 1/60 s
+    int expected;
+};
+
+TEST(ParticleSystemTest, EmitsAtItsRateAndBurstsPerCycle) {
+    const EmissionCase cases[] = {
+        {"10 per second for a second", 10, {}, 5, true, 60, 10},
+        {"25 per second for two seconds", 25, {}, 5, true, 120, 50},
+        {"a burst at the start of every 1 s cycle, 2.5 s", 0, {{0, 5}}, 1, true, 150, 15},
+        {"two bursts per cycle over one and a half cycles", 0, {{0.25f, 4}, {0.75f, 2}}, 1, true, 90, 10},
+        {"non-looping: rate only inside the 0.5 s cycle", 30, {}, 0.5f, false, 120, 15},
+        {"non-looping burst once", 0, {{0, 7}}, 0.5f, false, 120, 7},
+    };
+    for (const EmissionCase& c : cases) {
+        RenderFixture f;
+        ParticleSystem& ps = emitter(f);
+        ps.rateOverTime = c.rate;
+        ps.bursts = c.bursts;
+        ps.duration = c.duration;
+        ps.looping = c.looping;
+        f.eng.frames(c.frames);
+        EXPECT_EQ(ps.particleCount(), c.expected) << c.label;
+    }
+}
+
+TEST(ParticleSystemTest, LiveParticlesNeverExceedTheMaximumEvenWhenItIsLowered) {
+    RenderFixture f;
+    ParticleSystem& ps = emitter(f);
+    ps.rateOverTime = 1000;
+    ps.bursts = {{0, 500}};
+    ps.maxParticles = 50;
+    for (int i = 0; i < 60; ++i) {
+        f.eng.frames(1);
+        ASSERT_LE(ps.particleCount(), 50);
+    }
+    EXPECT_EQ(ps.particleCount(), 50);
+    ps.maxParticles = 20;
+    f.eng.frames(1);
+    EXPECT_EQ(ps.particleCount(), 20);
+    ps.emit(100);
+    EXPECT_EQ(ps.particleCount(), 20);
+}
+
+TEST(ParticleSystemTest, ParticlesDieAtTheEndOfTheirLifetimeAndANonLoopingSystemStops) {
+    RenderFixture f;
+    ParticleSystem& ps = emitter(f);
+    ps.startLifetime = {0.5f, 0.5f};
+    ps.rateOverTime = 20;
+    ps.duration = 1;
+    ps.looping = false;
+    f.eng.frames(45);
+    EXPECT_NEAR(ps.particleCount(), 10, 1) << "half a second of life at 20 a second";
+    EXPECT_TRUE(ps.isPlaying());
+    f.eng.frames(20); // the cycle is over; the last particles are still alive
+    EXPECT_FALSE(ps.isEmitting());
+    EXPECT_TRUE(ps.isPlaying());
+    f.eng.frames(40);
+    EXPECT_EQ(ps.particleCount(), 0);
+    EXPECT_FALSE(ps.isPlaying());
+}
+
+TEST(ParticleSystemTest, StopEndsEmissionAndEmissionOffKeepsItPlaying) {
+    RenderFixture f;
+    ParticleSystem& ps = emitter(f);
+    f.eng.frames(30);
+    const int live = ps.particleCount();
+    ps.emissionEnabled = false;
+    f.eng.frames(30);
+    EXPECT_EQ(ps.particleCount(), live);
+    EXPECT_TRUE(ps.isPlaying());
+    EXPECT_FALSE(ps.isEmitting());
+    ps.emissionEnabled = true;
+    ps.stop();
+    f.eng.frames(30);
+    EXPECT_EQ(ps.particleCount(), live) << "stop lets live particles finish";
+    EXPECT_FALSE(ps.isPlaying());
+    ps.play();
+    f.eng.frames(30);
+    EXPECT_GT(ps.particleCount(), live);
+}
+
+TEST(ParticleSystemTest, NothingHappensAtTimeScaleZero) {
+    RenderFixture f;
+    ParticleSystem& ps = emitter(f);
+    ps.startSpeed = {3, 3};
+    f.eng.frames(30);
+    const int live = ps.particleCount();
+    const Vec2 where = ps.particles()[0].position;
+    f.eng->clock().setTimeScale(0);
+    f.eng.frames(30);
+    EXPECT_EQ(ps.particleCount(), live);
+    EXPECT_EQ(ps.particles()[0].position, where);
+}
+
+struct Stopper : Component {
+    Ref<ParticleSystem> smoke;
+    void onFirstPass() override {
+        if (smoke) smoke->stop();
+    }
+    static void describe(TypeBuilder<Stopper>& t) { t.field("smoke", &Stopper::smoke); }
+};
+
+TEST(ParticleSystemTest, PlaysOnActivationUnlessStoppedFirst) {
+    ComponentRegistry::instance().add<Stopper>();
+    RenderFixture f;
+    f.eng.write("scenes/s.json", R"({"objects": [
+        {"name": "Hole", "components": [{"type": "Stopper", "smoke": "Hole/smoke"}],
+         "children": [{"name": "smoke", "components": [{"type": "ParticleSystem"}]}]},
+        {"name": "Puff", "active": false, "components": [{"type": "ParticleSystem", "duration": 0.5, "looping": false}]},
+        {"name": "Quiet", "components": [{"type": "ParticleSystem", "playOnAwake": false}]}]})");
+    std::string error;
+    ASSERT_TRUE(f.eng->scenes().loadNow("s", &error)) << error;
+    auto* smoke = f.eng->world().find("Hole/smoke")->getComponent<ParticleSystem>();
+    auto* puff = f.eng->world().findIncludingInactive("Puff")->getComponent<ParticleSystem>();
+    auto* quiet = f.eng->world().find("Quiet")->getComponent<ParticleSystem>();
+    EXPECT_FALSE(smoke->isPlaying()) << "a stop in another object's first pass wins";
+    EXPECT_FALSE(puff->isPlaying());
+    EXPECT_FALSE(quiet->isPlaying());
+    puff->gameObject().setActive(true);
+    EXPECT_TRUE(puff->isPlaying());
+    f.eng.frames(10);
+    EXPECT_GT(puff->particleCount(), 0);
+    puff->gameObject().setActive(false);
+    EXPECT_EQ(puff->particleCount(), 0);
+}
+
+TEST(ParticleSystemTest, SameSeedSameParticles) {
+    auto run = [](uint32_t seed) {
+        RenderFixture f(seed);
+        ParticleSystem& ps = emitter(f);
+        ps.shape = ParticleSystem::Shape::Circle;
+        ps.startSpeed = {1, 4};
+        ps.startSize = {0.1f, 0.3f};
+        ps.gravityModifier = 1;
+        f.eng.frames(40);
+        std::vector<float> out;
+        for (const auto& p : ps.particles()) out.insert(out.end(), {p.position.x, p.position.y, p.size});
+        return out;
+    };
+    EXPECT_EQ(run(7), run(7));
+    EXPECT_NE(run(7), run(8));
+}
+
+TEST(ParticleSystemTest, EmitterShapesPlaceAndAimParticles) {
+    RenderFixture f;
+    ParticleSystem& ps = emitter(f, "cone", {5, 0, 0});
+    ps.simulationSpace = ParticleSystem::Space::World;
+    ps.shapeRotation = -90; // the axis turns from up to the right
+    ps.shapeAngle = 10;
+    ps.shapeRadius = 0.5f;
+    ps.emit(200);
+    for (const auto& p : ps.particles()) {
+        EXPECT_NEAR(p.position.x, 5, 1e-4f);
+        EXPECT_LE(std::fabs(p.position.y), 0.5f + 1e-4f);
+        const float degrees = rad2deg(std::atan2(p.velocity.y, p.velocity.x));
+        EXPECT_LE(std::fabs(degrees), 10.f + 1e-3f);
+    }
+    ps.clear();
+    ps.shape = ParticleSystem::Shape::Box;
+    ps.shapeRotation = 0;
+    ps.shapeBox = {2, 1};
+    ps.emit(200);
+    for (const auto& p : ps.particles()) {
+        EXPECT_LE(std::fabs(p.position.x - 5), 1.f + 1e-4f);
+        EXPECT_LE(std::fabs(p.position.y), 0.5f + 1e-4f);
+        EXPECT_NEAR(p.velocity.x, 0, 1e-4f);
+        EXPECT_GT(p.velocity.y, 0);
+    }
+}
+
+struct HitLog : Component, ParticleCollisionListener {
+    std::vector<std::string> emitters; // this frame's reports
+    void onParticleCollision(GameObject& emitter) override { emitters.push_back(emitter.name()); }
+};
+
+TEST(ParticleSystemTest, CollidingParticlesBounceAndReportTheirEmitterOncePerFrame) {
+    RenderFixture f;
+    f.eng->addSubsystem(std::make_unique<PhysicsSystem>(*f.eng));
+    GameObject& floor = f.eng->world().createObject("floor");
+    floor.addComponent<BoxCollider2D>().setSize({20, 1}); // top at y = 0.5
+    auto& log = floor.addComponent<HitLog>();
+    GameObject& sensor = f.eng->world().createObject("sensor");
+    sensor.transform().setPosition({-3, 1.5f, 0});
+    auto& trigger = sensor.addComponent<BoxCollider2D>();
+    trigger.setIsTrigger(true);
+    auto& passed = sensor.addComponent<HitLog>();
+
+    for (const char* name : {"cement", "asphalt"}) {
+        ParticleSystem& ps = emitter(f, name, {name[0] == 'c' ? -3.f : 3.f, 3, 0});
+        ps.simulationSpace = ParticleSystem::Space::World;
+        ps.shapeRotation = 180; // straight down
+        ps.shapeAngle = 0;
+        ps.shapeRadius = 0.2f;
+        ps.startSpeed = {8, 8};
+        ps.rateOverTime = 200;
+        ps.collision = true;
+        ps.bounce = 0.5f;
+    }
+    int framesWithHits = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        log.emitters.clear();
+        f.eng.frames(1);
+        std::vector<std::string> seen = log.emitters;
+        std::sort(seen.begin(), seen.end());
+        EXPECT_TRUE(std::adjacent_find(seen.begin(), seen.end()) == seen.end()) << "one report per emitter per frame";
+        framesWithHits += !seen.empty();
+    }
+    EXPECT_GT(framesWithHits, 40);
+    EXPECT_TRUE(passed.emitters.empty()) << "triggers are passed through";
+    for (auto* ps : f.eng->world().findObjectsOfType<ParticleSystem>())
+        for (const auto& p : ps->particles()) EXPECT_GE(p.position.y, 0.5f) << ps->gameObject().name();
+    std::vector<std::string> both = log.emitters;
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(both, (std::vector<std::string>{"asphalt", "cement"}));
+}
+
+TEST(ParticleSystemTest, DrawsEachParticleAndCoversThemInItsBounds) {
+    RenderFixture f;
+    f.camera("cam");
+    ParticleSystem& ps = emitter(f);
+    ps.playOnAwake = false;
+    ps.startSize = {0.5f, 0.5f};
+    ps.emit(12);
+    f.eng.frames(1);
+    EXPECT_EQ(f.backend->triangles.size(), 12u * 14u) << "a 16-sided dot each";
+    const Bounds b = ps.bounds();
+    EXPECT_LE(b.min().x, -0.25f);
+    EXPECT_GE(b.max().y, 0.25f);
+}
+
+} // namespace
