@@ -43,9 +43,11 @@ const TextLayout* Label::layoutFor(float scale, float width) const {
     UiSystem* ui = UiSystem::current();
     if (!ui) return nullptr;
     FontLibrary& fonts = ui->fonts();
-    Key key{text, font, fontSize, scale, width, alignment, wrap, fonts.serial()};
     Cache& c = *cache_;
-    if (!c.valid || !(c.key == key)) {
+    const Key& k = c.key;
+    const bool same = c.valid && k.text == text && k.font == font && k.fontSize == fontSize && k.scale == scale &&
+                      k.width == width && k.alignment == alignment && k.wrap == wrap && k.fonts == fonts.serial();
+    if (!same) {
         TextLayout::Settings s;
         s.fonts = &fonts;
         s.font = font;
@@ -55,7 +57,7 @@ const TextLayout* Label::layoutFor(float scale, float width) const {
         s.wrap = wrap;
         s.alignX = alignX(alignment);
         c.layout = TextLayout::build(RichText::parse(text), s);
-        c.key = std::move(key);
+        c.key = {text, font, fontSize, scale, width, alignment, wrap, fonts.serial()};
         c.valid = true;
         c.pixelsValid = false;
     }
@@ -88,10 +90,10 @@ std::optional<std::string> Label::linkAt(Vec2 screenPoint) const {
 
 void Label::draw(const UiDrawContext& context) {
     const Color c = drawColor();
-    if (c.a <= 0 || text.empty()) return;
+    if (c.a <= 0 || text.empty() || !context.drawsPixels) return;
     const float scale = context.canvasScale;
     const TextLayout* l = layoutFor(scale, context.rect.width);
-    if (!l || !context.drawsPixels || l->width <= 0) return;
+    if (!l || l->width <= 0) return;
     Cache& cache = *cache_;
     if (!cache.pixelsValid || cache.pixelsColor.r != color.r || cache.pixelsColor.g != color.g || cache.pixelsColor.b != color.b) {
         cache.pixels = l->rasterize(color);

@@ -52,7 +52,6 @@ private:
         Alignment alignment{};
         bool wrap = false;
         uint64_t fonts = 0; // the font library's serial
-        bool operator==(const Key&) const = default;
     };
     struct Cache {
         bool valid = false;

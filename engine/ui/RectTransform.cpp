@@ -30,11 +30,14 @@ FloatRect RectTransform::parentRect() const {
     return {};
 }
 
-FloatRect RectTransform::rect() const {
-    if (const Canvas* c = Canvas::rootOn(gameObject())) return centredRect(c->size());
-    FloatRect p = parentRect();
+FloatRect RectTransform::rectIn(const FloatRect& p) const {
     Vec2 size{p.width * (anchorMax.x - anchorMin.x) + sizeDelta.x, p.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+FloatRect RectTransform::rect() const {
+    if (const Canvas* c = Canvas::rootOn(gameObject())) return centredRect(c->size());
+    return rectIn(parentRect());
 }
 
 Vec2 RectTransform::anchorReference(const FloatRect& p) const {
@@ -43,22 +46,21 @@ Vec2 RectTransform::anchorReference(const FloatRect& p) const {
     return {lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
 }
 
-void RectTransform::syncTransform() const {
-    if (Canvas::rootOn(gameObject())) return; // the canvas places itself
+Vec2 RectTransform::syncedPosition(const FloatRect& parent) const {
     Transform& t = transform();
-    Vec3 local = t.localPosition();
+    const Vec3 local = t.localPosition();
     Synced& s = *synced_;
     // Someone moved the Transform since we last wrote it: that move is the new anchored position.
     if (s.valid && (local.x != s.written.x || local.y != s.written.y)) anchoredPosition_ = local.xy() - s.reference;
-    Vec2 reference = anchorReference(parentRect());
-    Vec2 want = reference + anchoredPosition_;
+    const Vec2 reference = anchorReference(parent);
+    const Vec2 want = reference + anchoredPosition_;
     if (local.x != want.x || local.y != want.y) t.setLocalPosition({want, local.z});
     s = {true, want, reference};
+    return want;
 }
 
-Vec2 RectTransform::localPosition() const {
-    syncTransform();
-    return synced_->written;
+void RectTransform::syncTransform() const {
+    if (!Canvas::rootOn(gameObject())) syncedPosition(parentRect()); // a canvas places itself
 }
 
 Vec2 RectTransform::anchoredPosition() const {
@@ -72,21 +74,25 @@ void RectTransform::setAnchoredPosition(Vec2 position) {
     syncTransform();
 }
 
-Affine2 RectTransform::childToScreen(const GameObject& object, const Affine2& parentToScreen) {
-    if (const Canvas* c = Canvas::rootOn(object)) return c->toScreen();
-    const Transform& t = object.transform();
+RectTransform::Placement RectTransform::placeChild(const GameObject& child, const Placement& parent) {
+    if (const Canvas* c = Canvas::rootOn(child)) return {c->toScreen(), centredRect(c->size())};
+    const Transform& t = child.transform();
+    Placement out;
     Vec2 position = t.localPosition().xy();
-    if (const RectTransform* r = object.getComponent<RectTransform>()) position = r->localPosition();
-    return parentToScreen * Affine2::trs(position, t.localRotation(), t.localScale().xy());
+    if (const RectTransform* r = child.getComponent<RectTransform>()) {
+        position = r->syncedPosition(parent.rect);
+        out.rect = r->rectIn(parent.rect);
+    }
+    out.toScreen = parent.toScreen * Affine2::trs(position, t.localRotation(), t.localScale().xy());
+    return out;
 }
 
-Affine2 RectTransform::objectToScreen(const GameObject& object) {
-    if (const Canvas* c = Canvas::rootOn(object)) return c->toScreen();
-    Affine2 parent = object.parent() ? objectToScreen(*object.parent()) : Affine2{};
-    return childToScreen(object, parent);
+RectTransform::Placement RectTransform::placementOf(const GameObject& object) {
+    const GameObject* parent = object.parent();
+    return placeChild(object, parent ? placementOf(*parent) : Placement{});
 }
 
-Affine2 RectTransform::localToScreen() const { return objectToScreen(gameObject()); }
+Affine2 RectTransform::localToScreen() const { return placementOf(gameObject()).toScreen; }
 
 std::array<Vec2, 4> RectTransform::worldCorners() const {
     Affine2 m = localToScreen();

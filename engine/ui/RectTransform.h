@@ -63,17 +63,24 @@ public:
     /// there). The UI does this every frame; setters do it at once.
     void syncTransform() const;
 
-    /// The screen transform of any object inside a canvas (with or without a RectTransform).
-    static Affine2 objectToScreen(const GameObject& object);
-    /// The local position of an object laid out under a parent whose space maps to the screen by
-    /// `parentToScreen`; what drawing walks down the tree with.
-    static Affine2 childToScreen(const GameObject& object, const Affine2& parentToScreen);
+    /// Where an object inside a canvas is: its local-to-screen transform and its rectangle (empty
+    /// for an object without a RectTransform).
+    struct Placement {
+        Affine2 toScreen;
+        FloatRect rect;
+    };
+    /// Any object's placement, worked out up through its parents.
+    static Placement placementOf(const GameObject& object);
+    /// A child's placement from its parent's: what walking a canvas top down uses.
+    static Placement placeChild(const GameObject& child, const Placement& parent);
 
     static void describe(TypeBuilder<RectTransform>& t);
 
 private:
+    FloatRect rectIn(const FloatRect& parent) const;
     Vec2 anchorReference(const FloatRect& parent) const;
-    Vec2 localPosition() const; // synced
+    /// The laid-out local position in `parent`, synced with the Transform.
+    Vec2 syncedPosition(const FloatRect& parent) const;
 
     mutable Vec2 anchoredPosition_{}; // follows Transform writes when read back
     struct Synced {

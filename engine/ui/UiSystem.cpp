@@ -21,20 +21,11 @@ std::filesystem::path defaultFontTable() {
                             : std::filesystem::path(GAME_ASSETS_DIR) / "settings" / "fonts.json";
 }
 
-FloatRect rectOf(const GameObject& o) {
-    if (const RectTransform* r = o.getComponent<RectTransform>()) return r->rect();
-    if (const Canvas* c = Canvas::rootOn(o)) {
-        const Vec2 s = c->size();
-        return {-s.x * 0.5f, -s.y * 0.5f, s.x, s.y};
-    }
-    return {};
-}
-
-// Visits an active object and its active descendants in drawing order with their screen transforms.
-template <class F> void walk(GameObject& o, const Affine2& toScreen, F& visit) {
-    visit(o, toScreen);
+// Visits an active object and its active descendants in drawing order with their placements.
+template <class F> void walk(GameObject& o, const RectTransform::Placement& place, F& visit) {
+    visit(o, place);
     for (const auto& child : o.children())
-        if (child->activeSelf()) walk(*child, RectTransform::childToScreen(*child, toScreen), visit);
+        if (child->activeSelf()) walk(*child, RectTransform::placeChild(*child, place), visit);
 }
 
 template <class T> bool hasEnabled(const GameObject& o) {
@@ -82,7 +73,7 @@ std::vector<Canvas*> UiSystem::liveCanvases() const {
 }
 
 template <class F> void UiSystem::forEachElement(F&& visit) const {
-    for (Canvas* c : liveCanvases()) walk(c->gameObject(), c->toScreen(), visit);
+    for (Canvas* c : liveCanvases()) walk(c->gameObject(), RectTransform::placementOf(c->gameObject()), visit);
 }
 
 bool UiSystem::filtersAccept(const GameObject& object, Vec2 point) {
@@ -97,10 +88,10 @@ bool UiSystem::filtersAccept(const GameObject& object, Vec2 point) {
 
 Graphic* UiSystem::raycast(Vec2 point) const {
     Graphic* top = nullptr;
-    forEachElement([&](GameObject& o, const Affine2& toScreen) {
+    forEachElement([&](GameObject& o, const RectTransform::Placement& place) {
         for (const auto& c : o.components()) {
             auto* g = dynamic_cast<Graphic*>(c.get());
-            if (g && g->raycastTarget && g->isActiveAndEnabled() && RectTransform::contains(toScreen, rectOf(o), point) &&
+            if (g && g->raycastTarget && g->isActiveAndEnabled() && RectTransform::contains(place.toScreen, place.rect, point) &&
                 filtersAccept(o, point))
                 top = g;
         }
@@ -210,7 +201,7 @@ void UiSystem::updateTouches() {
 
 void UiSystem::repaint() {
     std::vector<Ref<Component>> listeners;
-    forEachElement([&](GameObject& o, const Affine2&) {
+    forEachElement([&](GameObject& o, const RectTransform::Placement&) {
         for (const auto& c : o.components())
             if (dynamic_cast<UiRepaintListener*>(c.get())) listeners.emplace_back(c.get());
     });
@@ -236,12 +227,12 @@ void UiSystem::draw(RenderBackend& backend) {
     for (Canvas* canvas : liveCanvases()) {
         canvas->updateTransform();
         const float scale = canvas->scaleFactor();
-        auto visit = [&](GameObject& o, const Affine2& toScreen) {
+        auto visit = [&](GameObject& o, const RectTransform::Placement& place) {
             for (const auto& c : o.components())
                 if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled())
-                    g->draw({*batch_, textures_, toScreen, rectOf(o), scale, drawsPixels});
+                    g->draw({*batch_, textures_, place.toScreen, place.rect, scale, drawsPixels});
         };
-        walk(canvas->gameObject(), canvas->toScreen(), visit);
+        walk(canvas->gameObject(), RectTransform::placementOf(canvas->gameObject()), visit);
     }
     batch_->flush();
     textures_.sweep(backend);
