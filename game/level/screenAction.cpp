@@ -31,7 +31,11 @@ engine::Routine screenAction::Shake(float duration, float magnitude) {
         co_await engine::nextFrame();
     }
     screenshaking = false;
-    if (gamecamera) gamecamera->transform().setPosition(start);
+    if (!gamecamera) co_return;
+    gamecamera->transform().setPosition(start);
+    // The jump back belongs to the shake too: the background layers must not take it as camera
+    // movement, or every explosion would leave them displaced.
+    if (auto* camera = gameObject().getComponent<CameraAction>()) camera->lastPos = start.xy();
 }
 
 } // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // screenAction: the camera shake on "GameController". A shake walks the level camera randomly
-// from frame to frame for a time, then puts it back where the shake began; a zoom that starts
-// meanwhile ends the shake at once, and while the game is paused the camera keeps still.
+// from frame to frame for a time, then puts it back where the shake began (the background layers
+// take neither the walk nor the jump back); a zoom that starts meanwhile ends the shake at once,
+// and while the game is paused the camera keeps still.
 //
 //   Shake(duration, magnitude)   the shake routine (game seconds, world units); start it on this component
 //   explosionShake()             a shake of 0.3 s and 0.05 units, for bindings in scenes and animations
