@@ -1,5 +1,7 @@
 #include "engine/render/RenderBatch.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -10,13 +12,16 @@ Color tinted(Color c, Color t) { return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * 
 } // namespace
 
 RenderBatch::Span RenderBatch::allocate(int vertexCount, int indexCount, TextureId texture) {
-    if (texture != texture_ || vertices_.size() + static_cast<size_t>(vertexCount) > kFlushVertices) {
+    if (texture != texture_ || usedVertices_ + static_cast<size_t>(vertexCount) > kFlushVertices) {
         flush();
         texture_ = texture;
     }
-    const size_t v = vertices_.size(), i = indices_.size();
-    vertices_.resize(v + static_cast<size_t>(vertexCount));
-    indices_.resize(i + static_cast<size_t>(indexCount));
+    const size_t v = usedVertices_, i = usedIndices_;
+    usedVertices_ += static_cast<size_t>(vertexCount);
+    usedIndices_ += static_cast<size_t>(indexCount);
+    // The buffers only grow; what lies past the used part is left as it is.
+    if (vertices_.size() < usedVertices_) vertices_.resize(std::max(usedVertices_, vertices_.size() * 2));
+    if (indices_.size() < usedIndices_) indices_.resize(std::max(usedIndices_, indices_.size() * 2));
     return {vertices_.data() + v, indices_.data() + i, static_cast<int>(v)};
 }
 
@@ -82,11 +87,11 @@ void RenderBatch::addClipped(const RenderVertex* triangle, MaskInteraction mask,
 }
 
 void RenderBatch::flush() {
-    if (!indices_.empty())
-        backend_.drawTriangles(vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                               static_cast<int>(indices_.size()), texture_);
-    vertices_.clear();
-    indices_.clear();
+    if (usedIndices_ > 0)
+        backend_.drawTriangles(vertices_.data(), static_cast<int>(usedVertices_), indices_.data(),
+                               static_cast<int>(usedIndices_), texture_);
+    usedVertices_ = 0;
+    usedIndices_ = 0;
 }
 
 } // namespace engine

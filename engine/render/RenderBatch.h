@@ -58,6 +58,7 @@ private:
     TextureId texture_ = 0;
     std::vector<RenderVertex> vertices_;
     std::vector<int> indices_;
+    size_t usedVertices_ = 0, usedIndices_ = 0;
     PolygonClipper clipper_;
     PolygonSet pieces_, nextPieces_;
     std::vector<Vec2> clipCorners_;

@@ -9,8 +9,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
+
+namespace {
+
+// Sorting order in the high half, then z reversed (farther first) in the low half, both as
+// unsigned numbers that compare like the originals.
+uint64_t sortKey(int order, float z) {
+    const uint32_t o = static_cast<uint32_t>(order) ^ 0x80000000u;
+    uint32_t bits;
+    std::memcpy(&bits, &z, sizeof bits);
+    const uint32_t ascending = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+    return (static_cast<uint64_t>(o) << 32) | ~ascending;
+}
+
+} // namespace
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
     : backend_(std::move(backend)), registry_(std::make_shared<RenderRegistry>()), batch_(*backend_) {}
@@ -53,12 +68,10 @@ const std::vector<Renderer*>& RenderSystem::visibleRenderers(const Camera& camer
         if (!camera.cullingMask.contains(r->gameObject().layer())) continue;
         const Bounds b = r->bounds();
         if (!b.overlaps2D(view)) continue;
-        sortScratch_.push_back({r->sortingOrder, b.center.z, r->sequence(), r});
+        sortScratch_.push_back({sortKey(r->sortingOrder, b.center.z), r->sequence(), r});
     }
     std::sort(sortScratch_.begin(), sortScratch_.end(), [](const SortEntry& a, const SortEntry& b) {
-        if (a.order != b.order) return a.order < b.order;
-        if (a.z != b.z) return a.z > b.z;
-        return a.sequence < b.sequence;
+        return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
     });
     visible_.clear();
     for (const SortEntry& e : sortScratch_) visible_.push_back(e.renderer);

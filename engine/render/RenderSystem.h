@@ -74,8 +74,7 @@ private:
 
     // Per-frame scratch, kept to avoid allocating while drawing.
     struct SortEntry {
-        int order;
-        float z;
+        uint64_t key; // sorting order, then z
         uint64_t sequence;
         Renderer* renderer;
     };
