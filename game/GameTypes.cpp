@@ -1,7 +1,11 @@
 #include "game/GameTypes.h"
 
+#include "game/services/ServicesTypes.h"
+
 namespace game {
 
-void registerGameTypes() {}
+void registerGameTypes() {
+    registerServicesTypes();
+}
 
 } // namespace game

@@ -69,6 +69,8 @@ protected:
     Joint2D(const Joint2D&) = default;
 
     virtual b2Joint* create(b2World& world, const JointFrame& frame) const = 0;
+    /// Called when a joined body's mass has changed (settings that depend on it follow).
+    virtual void massChanged() {}
     b2Joint* joint() const { return state_->joint; }
     /// Degrees; the angle fixed when the joint was first made.
     float referenceAngleDegrees() const { return rad2deg(state_->referenceAngle.value_or(0.f)); }

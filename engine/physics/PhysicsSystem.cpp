@@ -373,6 +373,8 @@ void PhysicsSystem::updateMass(RigidBody2D& rb) {
         b2MassData md{rb.mass_, b2Vec2_zero, 0.f};
         b->SetMassData(&md);
     }
+    for (b2JointEdge* e = b->GetJointList(); e; e = e->next)
+        if (auto* j = reinterpret_cast<Joint2D*>(e->joint->GetUserData().pointer)) j->massChanged();
 }
 
 void PhysicsSystem::applyConstraints(RigidBody2D& rb) {

@@ -45,6 +45,11 @@ b2Joint* WheelJoint2D::create(b2World& world, const JointFrame& f) const {
     return j;
 }
 
+// Box2D's spring is a stiffness; the frequency asked for holds only while it follows the masses.
+void WheelJoint2D::massChanged() {
+    if (b2Joint* j = joint()) setSpring(j, frequency_, dampingRatio_);
+}
+
 void WheelJoint2D::setSuspensionFrequency(float hertz) {
     frequency_ = hertz;
     if (b2Joint* j = joint()) setSpring(j, frequency_, dampingRatio_);

@@ -31,6 +31,7 @@ public:
 
 protected:
     b2Joint* create(b2World& world, const JointFrame& frame) const override;
+    void massChanged() override;
 
 private:
     float frequency_ = 2.f;
