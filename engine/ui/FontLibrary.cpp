@@ -82,7 +82,7 @@ TTF_Font* FontLibrary::open(const std::string& name, int pixelSize, bool bold) {
 
 TTF_Font* FontLibrary::get(const std::string& requested, int pixelSize, bool bold) {
     const std::string& name = requested.empty() ? std::string(standardName) : requested;
-    pixelSize = std::max(1, pixelSize);
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     if (!knows(name) && name != standardName)
         reportOnce(name, "Fonts: no font named \"" + name + "\" in the font table; the standard font stands in.");
     if (TTF_Font* f = open(name, pixelSize, bold)) return f;

@@ -28,13 +28,15 @@ namespace engine {
 class FontLibrary {
 public:
     static constexpr const char* standardName = "standard";
+    /// Sizes asked for are held to 1..this many pixels.
+    static constexpr int kMaxPixelSize = 1024;
 
     explicit FontLibrary(const std::filesystem::path& table);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    /// The font `name` at `pixelSize` (at least 1), or the standard font in its place; null only
+    /// The font `name` at `pixelSize`, or the standard font in its place; null only
     /// when neither can be opened.
     TTF_Font* get(const std::string& name, int pixelSize, bool bold);
     bool knows(const std::string& name) const { return faces_.count(name) != 0; }

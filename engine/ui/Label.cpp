@@ -99,6 +99,9 @@ void Label::draw(const UiDrawContext& context) {
         cache.pixels = l->rasterize(color);
         cache.pixelsColor = color;
         cache.pixelsValid = true;
+        if (cache.pixels.width == 0)
+            Log::warning("Label '" + gameObject().path() + "': its text is too large to draw (" +
+                         std::to_string(static_cast<int>(l->width)) + " x " + std::to_string(static_cast<int>(l->height)) + " pixels).");
     }
     const TextureId texture = context.textures.get(context.batch.backend(), *this, cache.pixels);
     if (!texture) return;

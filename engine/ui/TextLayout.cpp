@@ -336,7 +336,7 @@ Bitmap TextLayout::rasterize(Color color) const {
     Bitmap out;
     out.width = static_cast<int>(std::ceil(width));
     out.height = static_cast<int>(std::ceil(height));
-    if (out.width <= 0 || out.height <= 0) return Bitmap{};
+    if (out.width <= 0 || out.height <= 0 || out.width > kMaxPixels || out.height > kMaxPixels) return Bitmap{};
     out.rgba.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
     for (const TextLine& line : lines)
         for (const TextRun& run : line.runs) {

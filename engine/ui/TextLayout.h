@@ -64,6 +64,9 @@ public:
         float alignX = 0;       ///< 0 left, 0.5 centre, 1 right
     };
 
+    /// Blocks wider or taller than this many pixels are not rasterised (no texture could hold them).
+    static constexpr int kMaxPixels = 8192;
+
     static TextLayout build(const RichText& text, const Settings& settings);
 
     std::vector<TextLine> lines;
@@ -73,6 +76,7 @@ public:
 
     /// The block from `left` to `left + width` and from the top down, every run drawn in its colour
     /// (untagged runs in `color`); alpha is the tags' (the label's own alpha is applied when drawn).
+    /// Empty when the block is empty or larger than kMaxPixels.
     Bitmap rasterize(Color color) const;
     /// The link of the run under `point` (pixels from the block's top-left corner, y down).
     std::optional<std::string> linkAt(Vec2 point) const;

@@ -133,6 +133,15 @@ TEST_F(UiFixture, AnchoredPositionStaysWhenTheParentResizesAndFollowsTransformWr
     EXPECT_NEAR(knob.worldCorners()[3].x, 1080 - (50 + 20) * s, 1e-2f);
 }
 
+TEST_F(UiFixture, BadRectangleInASceneFileIsAClearError) {
+    eng.write("scenes/bad.json", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Panel", "rect": {"anchorMin": "left"}}]}]})");
+    std::string error;
+    EXPECT_FALSE(eng->scenes().loadNow("bad", &error));
+    EXPECT_NE(error.find("Canvas/Panel"), std::string::npos) << error;
+    EXPECT_NE(error.find("RectTransform.anchorMin"), std::string::npos) << error;
+}
+
 TEST_F(UiFixture, CanvasPlacesItselfSoWorldPositionsAreScreenPixels) {
     setScreen({1024, 768});
     load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [

@@ -152,6 +152,21 @@ TEST_F(DrawTest, LabelTextureIsMadeOnceAndRemadeOnlyWhenItsPixelsChange) {
     EXPECT_EQ(ui->textures().size(), 0u);
 }
 
+TEST_F(DrawTest, TextTooLargeForATextureIsSkippedWithAWarning) {
+    load(kDrawScene);
+    find("Canvas/Gauge").setActive(false);
+    Label& label = *find("Canvas/Caption").getComponent<Label>();
+    label.text = std::string(40, 'W');
+    label.fontSize = 1e6f;
+    label.wrap = false;
+    LogCapture capture;
+    draw();
+    draw();
+    EXPECT_TRUE(backend.triangles.empty());
+    EXPECT_EQ(capture.count("too large to draw"), 1);
+    EXPECT_GT(label.preferredSize().x, TextLayout::kMaxPixels) << "it still measures";
+}
+
 TEST_F(DrawTest, LabelQuadSitsWhereItsAlignmentPutsIt) {
     load(kDrawScene);
     find("Canvas/Gauge").setActive(false);

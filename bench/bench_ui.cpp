@@ -1,0 +1,144 @@
+// The UI's cost per frame: a canvas of 120 buttons (image, button, caption) and 60 labels, the
+// mouse moving over it every frame — pointer events, two repaint passes and the overlay drawn
+// into a headless back end — beside a plain loop that places the same rectangles and tests the
+// pointer against them once. Also the cost of laying out a mixed Arabic and Latin label.
+
+#include "Figures.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UiSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include <unistd.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kButtons = 120;
+constexpr int kLabels = 60;
+
+struct Scene {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bench-ui-" + std::to_string(::getpid()));
+    std::unique_ptr<Engine> engine;
+    std::vector<RectTransform*> rects;
+
+    Scene() {
+        Log::setConsoleEnabled(false);
+        std::filesystem::create_directories(dir);
+        EngineConfig config;
+        config.assetsDir = dir;
+        config.prefsFile = dir / "prefs.json";
+        engine = std::make_unique<Engine>(config);
+        engine->addSubsystem(std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>(Vec2{1920, 1080})));
+        engine->addSubsystem(std::make_unique<UiSystem>(std::filesystem::path(GAME_ASSETS_DIR) / "settings" / "fonts.json"));
+        engine->input().setScreenSize({1920, 1080});
+
+        World& w = engine->world();
+        GameObject& canvas = w.createObject("Canvas");
+        canvas.addComponent<Canvas>();
+        GameObject& window = w.createObject("Window", &canvas);
+        RectTransform& wr = window.addComponent<RectTransform>();
+        wr.anchorMin = {0, 0};
+        wr.anchorMax = {1, 1};
+        wr.sizeDelta = {};
+        for (int i = 0; i < kButtons; ++i) {
+            GameObject& b = w.createObject("Button", &window);
+            RectTransform& r = b.addComponent<RectTransform>();
+            r.anchorMin = r.anchorMax = {(i % 12 + 0.5f) / 12.f, (i / 12 + 0.5f) / 10.f};
+            r.sizeDelta = {140, 90};
+            b.addComponent<Image>();
+            b.addComponent<Button>();
+            GameObject& caption = w.createObject("Text", &b);
+            RectTransform& cr = caption.addComponent<RectTransform>();
+            cr.anchorMin = {0, 0};
+            cr.anchorMax = {1, 1};
+            cr.sizeDelta = {};
+            caption.addComponent<Label>().text = "Button " + std::to_string(i);
+            rects.push_back(&r);
+        }
+        for (int i = 0; i < kLabels; ++i) {
+            GameObject& l = w.createObject("Label", &window);
+            RectTransform& r = l.addComponent<RectTransform>();
+            r.anchoredPosition();
+            r.setAnchoredPosition({static_cast<float>(i * 10 - 300), static_cast<float>(i * 5 - 150)});
+            r.sizeDelta = {300, 60};
+            l.addComponent<Label>().text = "<b>Score</b> " + std::to_string(i * 100);
+        }
+        engine->frame(1 / 60.f);
+    }
+    ~Scene() {
+        engine.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+Scene& scene() {
+    static Scene s;
+    return s;
+}
+
+void BM_UiFrame(benchmark::State& state) {
+    Scene& s = scene();
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        s.engine->input().mouseMove({static_cast<float>(frame * 7 % 1920), static_cast<float>(frame * 3 % 1080)});
+        s.engine->frame(1 / 60.f);
+    }
+}
+BENCHMARK(BM_UiFrame)->Unit(benchmark::kMicrosecond);
+
+// The least a frame must do: place every rectangle from its parent's and test one point.
+void BM_PlainRectangles(benchmark::State& state) {
+    Scene& s = scene();
+    const Affine2 canvas = Affine2::trs({960, 540}, 0, {1, 1});
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        const Vec2 p{static_cast<float>(frame * 7 % 1920), static_cast<float>(frame * 3 % 1080)};
+        int hits = 0;
+        for (RectTransform* r : s.rects) {
+            const Vec2 anchor{(r->anchorMin.x - 0.5f) * 1920, (r->anchorMin.y - 0.5f) * 1080};
+            const Affine2 m = canvas * Affine2::trs(anchor, 0, {1, 1}) * Affine2::trs({}, 0, {1, 1});
+            const Vec2 local = m.inverse().apply(p);
+            hits += std::fabs(local.x) <= r->sizeDelta.x * 0.5f && std::fabs(local.y) <= r->sizeDelta.y * 0.5f;
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+}
+BENCHMARK(BM_PlainRectangles)->Unit(benchmark::kMicrosecond);
+
+void BM_MixedLabelLayout(benchmark::State& state) {
+    FontLibrary fonts(std::filesystem::path(GAME_ASSETS_DIR) / "settings" / "fonts.json");
+    const RichText text = RichText::parse(
+        "Level 12 \xe2\x80\x94 \xd8\xa7\xd9\x84\xd9\x85\xd8\xb3\xd8\xaa\xd9\x88\xd9\x89 \xd9\xa1\xd9\xa2 <b>done</b> "
+        "\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85 <color=#ffcc00>gold</color> and more words to wrap inside the box");
+    TextLayout::Settings settings;
+    settings.fonts = &fonts;
+    settings.font = "arabic";
+    settings.pixelSize = 32;
+    settings.boxWidth = 400;
+    settings.wrap = true;
+    for (auto _ : state) benchmark::DoNotOptimize(TextLayout::build(text, settings));
+}
+BENCHMARK(BM_MixedLabelLayout)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+FIGURES_MAIN({{"ui_frame_ratio", "BM_UiFrame", "BM_PlainRectangles", 30.0}})
