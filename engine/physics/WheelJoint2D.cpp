@@ -10,12 +10,16 @@ namespace engine {
 namespace {
 b2WheelJoint* wheel(b2Joint* j) { return static_cast<b2WheelJoint*>(j); }
 
-// The spring constants depend on the bodies' masses, so they are set on the made joint.
+// The spring constants depend on the bodies' masses, so they are set on the made joint. Box2D
+// reads a zero stiffness as no spring at all (the wheel slides freely along the axis), so a rigid
+// suspension is a translation limit of zero length instead.
 void setSpring(b2Joint* j, float frequency, float dampingRatio) {
     float stiffness = 0, damping = 0;
     if (frequency > 0) b2LinearStiffness(stiffness, damping, frequency, dampingRatio, j->GetBodyA(), j->GetBodyB());
     wheel(j)->SetStiffness(stiffness);
     wheel(j)->SetDamping(damping);
+    wheel(j)->SetLimits(0, 0);
+    wheel(j)->EnableLimit(frequency <= 0);
 }
 } // namespace
 

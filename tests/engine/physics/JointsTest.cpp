@@ -163,6 +163,30 @@ TEST_F(Joints, WheelMotorsDriveAVehicleAlongTheGround) {
     EXPECT_LT(at(chassis).x, x - 5.f);
 }
 
+TEST_F(Joints, AWheelWithoutSuspensionFrequencyStaysOnItsAnchor) {
+    // A rotor on a wheel joint with a rigid mount: the frame hangs under gravity, the rotor keeps
+    // its place on it and spins with the motor.
+    GameObject& frame = dynamicBox("Frame", {0, 5}, {2, 0.5f});
+    frame.getComponent<RigidBody2D>()->setGravityScale(0);
+    GameObject& rotor = ball("Rotor", {1, 5}, 0.2f);
+    auto& j = frame.addComponent<WheelJoint2D>();
+    j.setConnectedBody(rotor.getComponent<RigidBody2D>());
+    j.setAnchor({1, 0});
+    j.setSuspensionFrequency(0);
+    j.setMaxMotorTorque(5);
+    j.setMotorSpeed(720);
+    j.setUseMotor(true);
+    frame.getComponent<RigidBody2D>()->setVelocity({0, 3});
+    steps(50);
+    Vec2 mount = frame.transform().transformPoint({1, 0});
+    EXPECT_LT(Vec2::distance(at(rotor), mount), 0.02f) << "the rotor rides along, not sliding down the axis";
+    const float spin = rotor.getComponent<RigidBody2D>()->angularVelocity() - frame.getComponent<RigidBody2D>()->angularVelocity();
+    EXPECT_NEAR(spin, 720.f, 20.f);
+    j.setSuspensionFrequency(1);
+    steps(50);
+    EXPECT_GT(Vec2::distance(at(rotor), frame.transform().transformPoint({1, 0})), 0.05f) << "a spring again: it sags";
+}
+
 TEST_F(Joints, RemovingAJointLetsTheBodyGo) {
     HingeJoint2D& h = arm();
     steps(10);
