@@ -29,7 +29,8 @@ namespace engine {
 class Camera;
 class Renderer;
 
-/// Registers Camera, SpriteRenderer, SpriteMask, LineRenderer, ParticleSystem and Animator.
+/// Registers Camera, SpriteRenderer, SpriteMask, LineRenderer, ParticleSystem and Animator for
+/// scene files, and the SpriteRenderer's animated properties ("color.r/g/b/a", "sprite").
 void registerRenderTypes();
 
 class RenderSystem final : public Subsystem {

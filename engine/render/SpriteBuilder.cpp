@@ -36,7 +36,20 @@ void readRect(const Json& shape, Vec2 spriteSize, Vec2& lo, Vec2& hi) {
     if (!(hi.x > lo.x && hi.y > lo.y)) throw ContentError("\"rect\" needs a width and height above 0");
 }
 
+// Corners on a full circle of `radius` pixels so that no chord strays more than a third of a pixel
+// from the true edge at the sprite's own size.
+int circleCorners(float radius) {
+    constexpr float kTolerance = 0.33f;
+    if (radius <= kTolerance) return 12;
+    const float step = 2.f * std::acos(1.f - kTolerance / radius);
+    return std::clamp(static_cast<int>(std::ceil(2.f * kPi / step)), 12, 96);
+}
+
+// Corners sit half a chord's sag outside the true radius, so the edge straddles the circle and
+// the area comes out right.
 void addArc(std::vector<Vec2>& out, Vec2 centre, Vec2 radii, float fromDeg, float toDeg, int segments) {
+    const float sag = 1.f - std::cos(deg2rad(std::fabs(toDeg - fromDeg) / static_cast<float>(segments)) * 0.5f);
+    radii = radii * (1.f + sag * 0.5f);
     for (int i = 0; i <= segments; ++i) {
         float a = deg2rad(fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(segments));
         out.push_back({centre.x + radii.x * std::cos(a), centre.y + radii.y * std::sin(a)});
@@ -51,7 +64,7 @@ std::vector<Vec2> outlineOf(const std::string& type, const Json& shape, Vec2 spr
         readRect(shape, spriteSize, lo, hi);
         if (type == "rect") return {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
         float r = std::min(positiveNumber(shape, "radius"), std::min(hi.x - lo.x, hi.y - lo.y) * 0.5f);
-        int n = std::clamp(static_cast<int>(r / 2.f) + 2, 3, 16);
+        int n = std::max(2, (circleCorners(r) + 3) / 4);
         addArc(p, {hi.x - r, lo.y + r}, {r, r}, -90, 0, n);
         addArc(p, {hi.x - r, hi.y - r}, {r, r}, 0, 90, n);
         addArc(p, {lo.x + r, hi.y - r}, {r, r}, 90, 180, n);
@@ -60,7 +73,7 @@ std::vector<Vec2> outlineOf(const std::string& type, const Json& shape, Vec2 spr
         if (!shape.contains("center")) throw ContentError("missing \"center\"");
         Vec2 c = vec2(shape["center"], "\"center\"");
         float r = positiveNumber(shape, "radius");
-        int n = std::clamp(static_cast<int>(2.f * kPi * r / 3.f), 16, 128);
+        int n = circleCorners(r);
         addArc(p, c, {r, r}, 0, 360.f * static_cast<float>(n - 1) / static_cast<float>(n), n - 1);
     } else if (type == "polygon") {
         const Json& pts = shape.contains("points") ? shape["points"] : Json();
