@@ -23,7 +23,8 @@
 // The screen size cameras and the canvas lay themselves out to is engine::Input::screenSize();
 // the window runner keeps it equal to outputSize().
 //
-// Example (a label's texture, drawn every frame):
+// Sprites (shapes and images) are drawn through a RenderBatch (RenderBatch.h), which also takes
+// care of their textures. Example (a label's texture, drawn every frame):
 //   TextureId t = backend.createTexture(w, h, rgba.data());
 //   backend.drawTexturedQuad(t, {x, y, float(w), float(h)}, Color::white());
 //   ...

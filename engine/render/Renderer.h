@@ -3,7 +3,9 @@
 // they cover (for culling) and how they put their triangles into a camera's batch.
 //
 // Drawing order within a camera: lower sortingOrder first; then farther (larger z) first; then
-// the order renderers were first enabled in.
+// the order renderers were first enabled in. Other modules draw inside a camera's view (e.g.
+// world-space labels) by deriving from Renderer; the UI canvas draws over everything through a
+// RenderSystem overlay instead.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
