@@ -26,9 +26,13 @@ ContactBuffer::Side ContactBuffer::sideOf(Collider2D& c) {
     return {&c, &c.gameObject(), body ? &body->gameObject() : &c.gameObject()};
 }
 
+// A collider still in the world reports to its objects as they are now; one that has left it
+// (disabled, removed, destroyed) still gets its exits, at the objects it reported to.
+bool ContactBuffer::inWorld(const Collider2D* c) { return c && c->state_->system; }
+
 bool ContactBuffer::listened(const Side& s) {
-    if (const Collider2D* c = s.collider.get()) return !c->listeners().empty();
-    return s.object || s.bodyObject; // gone: only exits are left, and they are rare
+    if (inWorld(s.collider.get())) return !s.collider->listeners().empty();
+    return s.object || s.bodyObject; // only exits are left, and they are rare
 }
 
 void ContactBuffer::measure(const Pair& p, b2Contact* const* contacts, size_t count, Collision2D& out) {
@@ -57,36 +61,44 @@ void ContactBuffer::measure(const Pair& p, b2Contact* const* contacts, size_t co
 void ContactBuffer::BeginContact(b2Contact* contact) {
     Collider2D* ca = colliderOf(contact->GetFixtureA());
     Collider2D* cb = colliderOf(contact->GetFixtureB());
-    if (!ca || !cb) return;
     bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-    uint64_t key = keyOf(*ca, *cb, trigger);
-    auto [it, inserted] = pairs_.try_emplace(key);
-    Pair& p = it->second;
-    if (inserted) {
-        bool aLow = ca->id() < cb->id();
-        p.a = sideOf(aLow ? *ca : *cb);
-        p.b = sideOf(aLow ? *cb : *ca);
-        p.trigger = trigger;
-        order_.push_back(key);
-    }
-    p.contacts.push_back(contact);
-    if (p.touching++ == 0 && !p.reported && !p.touchedThisStep && (listened(p.a) || listened(p.b)))
-        measure(p, &contact, 1, p.enter);
-    p.touchedThisStep = true;
+    if (ca && cb) began(*ca, *cb, trigger, contact);
 }
 
 void ContactBuffer::EndContact(b2Contact* contact) {
     Collider2D* ca = colliderOf(contact->GetFixtureA());
     Collider2D* cb = colliderOf(contact->GetFixtureB());
-    if (!ca || !cb) return;
     bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-    auto it = pairs_.find(keyOf(*ca, *cb, trigger));
-    if (it == pairs_.end()) return;
+    if (ca && cb) ended(*ca, *cb, trigger, contact);
+}
+
+void ContactBuffer::began(Collider2D& ca, Collider2D& cb, bool trigger, b2Contact* contact) {
+    uint64_t key = keyOf(ca, cb, trigger);
+    auto [it, inserted] = pairs_.try_emplace(key);
     Pair& p = it->second;
-    auto c = std::find(p.contacts.begin(), p.contacts.end(), contact);
-    if (c == p.contacts.end()) return;
-    *c = p.contacts.back();
-    p.contacts.pop_back();
+    if (inserted) {
+        bool aLow = ca.id() < cb.id();
+        p.a = sideOf(aLow ? ca : cb);
+        p.b = sideOf(aLow ? cb : ca);
+        p.trigger = trigger;
+        order_.push_back(key);
+    }
+    if (contact) p.contacts.push_back(contact);
+    if (p.touching++ == 0 && !p.reported && !p.touchedThisStep && contact && (listened(p.a) || listened(p.b)))
+        measure(p, &contact, 1, p.enter);
+    p.touchedThisStep = true;
+}
+
+void ContactBuffer::ended(Collider2D& ca, Collider2D& cb, bool trigger, b2Contact* contact) {
+    auto it = pairs_.find(keyOf(ca, cb, trigger));
+    if (it == pairs_.end() || it->second.touching == 0) return;
+    Pair& p = it->second;
+    if (contact) {
+        auto c = std::find(p.contacts.begin(), p.contacts.end(), contact);
+        if (c == p.contacts.end()) return;
+        *c = p.contacts.back();
+        p.contacts.pop_back();
+    }
     --p.touching;
 }
 
@@ -141,10 +153,9 @@ void ContactBuffer::send(const Event& e, bool fromA) {
                            : other.bodyObject.get();
     // A call may add listeners (refreshing the collider's list), so go through a copy.
     targets_.clear();
-    if (mine) {
+    if (inWorld(mine)) {
         for (const auto& t : mine->listeners()) targets_.emplace_back(t.object, t.listener);
     } else {
-        // Its collider is gone (an exit): the objects it reported to still hear.
         GameObject* objects[2] = {own.object.get(), own.bodyObject.get()};
         if (objects[1] == objects[0]) objects[1] = nullptr;
         for (GameObject* o : objects) {

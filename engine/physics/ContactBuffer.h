@@ -24,6 +24,9 @@ class ContactBuffer final : public b2ContactListener {
 public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+    /// A trigger overlap Box2D does not report (no dynamic body on either side) began or ended.
+    void beginOverlap(Collider2D& a, Collider2D& b) { began(a, b, true, nullptr); }
+    void endOverlap(Collider2D& a, Collider2D& b) { ended(a, b, true, nullptr); }
 
     /// Calls the listeners for what changed since the last delivery.
     void deliver();
@@ -43,7 +46,7 @@ private:
         int touching = 0;     // fixture contacts touching now
         bool reported = false;
         bool touchedThisStep = false;
-        std::vector<b2Contact*> contacts;
+        std::vector<b2Contact*> contacts; // Box2D's touching contacts (the overlaps it misses have none)
         Collision2D enter;    // from a's side, taken when the pair began
     };
     struct Event {
@@ -53,7 +56,10 @@ private:
         Collision2D data; // from a's side
     };
 
+    void began(Collider2D& ca, Collider2D& cb, bool trigger, b2Contact* contact);
+    void ended(Collider2D& ca, Collider2D& cb, bool trigger, b2Contact* contact);
     static uint64_t keyOf(const Collider2D& a, const Collider2D& b, bool trigger);
+    static bool inWorld(const Collider2D* c);
     static bool listened(const Side& s);
     static Side sideOf(Collider2D& c);
     static void measure(const Pair& p, b2Contact* const* contacts, size_t count, Collision2D& out);

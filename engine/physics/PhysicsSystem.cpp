@@ -149,7 +149,91 @@ void PhysicsSystem::step(float dt) {
     world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
     endMoves();
     writePoses();
+    overlapKinematicTriggers();
     hooks_->contacts.deliver();
+}
+
+namespace {
+
+// Broad-phase query for a kinematic body's fixture child: which static or kinematic fixtures
+// overlap it where one side is a trigger.
+struct KinematicOverlaps {
+    const b2BroadPhase& broadPhase;
+    b2ContactFilter& filter;
+    b2Fixture* fixture;
+    int32 child;
+    std::function<void(b2Fixture*, b2Fixture*)> found;
+    bool QueryCallback(int32 proxyId) {
+        auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+        b2Fixture* other = proxy->fixture;
+        b2Body* otherBody = other->GetBody();
+        if (otherBody == fixture->GetBody() || otherBody->GetType() == b2_dynamicBody) return true;
+        if (!fixture->IsSensor() && !other->IsSensor()) return true;
+        if (!filter.ShouldCollide(fixture, other)) return true;
+        if (b2TestOverlap(fixture->GetShape(), child, other->GetShape(), proxy->childIndex,
+                          fixture->GetBody()->GetTransform(), otherBody->GetTransform()))
+            found(fixture, other);
+        return true;
+    }
+};
+
+} // namespace
+
+void PhysicsSystem::overlapKinematicTriggers() {
+    foundOverlaps_.clear();
+    auto found = [this](b2Fixture* f, b2Fixture* g) {
+        if (colliderOf(g)->id() < colliderOf(f)->id()) std::swap(f, g);
+        foundOverlaps_.push_back({f, g});
+    };
+    const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+    for (RigidBody2D* rb : bodies_) {
+        b2Body* body = rb->state_->body;
+        if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+            for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                KinematicOverlaps query{broadPhase, *hooks_, f, child, found};
+                broadPhase.Query(&query, f->GetAABB(child));
+            }
+    }
+    if (foundOverlaps_.empty() && overlaps_.empty()) return;
+    auto less = [](const SensorOverlap& x, const SensorOverlap& y) {
+        uint32_t xa = colliderOf(x.a)->id(), ya = colliderOf(y.a)->id();
+        if (xa != ya) return xa < ya;
+        uint32_t xb = colliderOf(x.b)->id(), yb = colliderOf(y.b)->id();
+        if (xb != yb) return xb < yb;
+        return std::less<const void*>()(x.a, y.a) || (x.a == y.a && std::less<const void*>()(x.b, y.b));
+    };
+    auto same = [](const SensorOverlap& x, const SensorOverlap& y) { return x.a == y.a && x.b == y.b; };
+    std::sort(foundOverlaps_.begin(), foundOverlaps_.end(), less);
+    foundOverlaps_.erase(std::unique(foundOverlaps_.begin(), foundOverlaps_.end(), same), foundOverlaps_.end());
+    // overlaps_ is sorted the same way: walk both for what ended and what began.
+    size_t i = 0, j = 0;
+    while (i < overlaps_.size() || j < foundOverlaps_.size()) {
+        if (j == foundOverlaps_.size() || (i < overlaps_.size() && less(overlaps_[i], foundOverlaps_[j]))) {
+            hooks_->contacts.endOverlap(*colliderOf(overlaps_[i].a), *colliderOf(overlaps_[i].b));
+            ++i;
+        } else if (i == overlaps_.size() || less(foundOverlaps_[j], overlaps_[i])) {
+            hooks_->contacts.beginOverlap(*colliderOf(foundOverlaps_[j].a), *colliderOf(foundOverlaps_[j].b));
+            ++j;
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    overlaps_.swap(foundOverlaps_);
+}
+
+void PhysicsSystem::endOverlapsOf(const Collider2D& c) {
+    for (size_t i = 0; i < overlaps_.size();) {
+        Collider2D* a = colliderOf(overlaps_[i].a);
+        Collider2D* b = colliderOf(overlaps_[i].b);
+        if (a == &c || b == &c) {
+            hooks_->contacts.endOverlap(*a, *b);
+            overlaps_.erase(overlaps_.begin() + long(i));
+        } else {
+            ++i;
+        }
+    }
 }
 
 void PhysicsSystem::pushMovedTransforms() {
@@ -507,6 +591,7 @@ void PhysicsSystem::buildFixtures(Collider2D& c) {
 
 void PhysicsSystem::destroyFixtures(Collider2D& c) {
     auto& s = *c.state_;
+    if (!overlaps_.empty() && !s.fixtures.empty()) endOverlapsOf(c);
     for (b2Fixture* f : s.fixtures) f->GetBody()->DestroyFixture(f);
     s.fixtures.clear();
 }

@@ -24,6 +24,7 @@
 #include <vector>
 
 class b2Body;
+class b2Fixture;
 class b2World;
 
 namespace engine {
@@ -101,6 +102,8 @@ private:
 
     bool registered(const RigidBody2D* body) const;
     void pushMovedTransforms();
+    void overlapKinematicTriggers();
+    void endOverlapsOf(const Collider2D& c);
     void beginMoves(float dt);
     void endMoves();
     void writePoses();
@@ -120,6 +123,12 @@ private:
     std::vector<Joint2D*> joints_;
     std::vector<Joint2D*> waitingJoints_;
     std::vector<RigidBody2D*> movers_;
+    // Trigger overlaps between bodies of which none is dynamic, which Box2D does not look for.
+    struct SensorOverlap {
+        b2Fixture* a; // of the collider with the lower id
+        b2Fixture* b;
+    };
+    std::vector<SensorOverlap> overlaps_, foundOverlaps_;
     PhysicsSystem* previous_ = nullptr;
 };
 

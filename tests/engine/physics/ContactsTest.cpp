@@ -117,6 +117,36 @@ TEST_F(Contacts, TriggersReportEnterStayAndExitToBothSides) {
     EXPECT_EQ(ballHears.story(), "triggerEnter Zone, triggerStay Zone x" + std::to_string(stays) + ", triggerExit Zone");
 }
 
+TEST_F(Contacts, AKinematicPlatformsDetectorMeetsStaticTriggers) {
+    // Box2D only pairs bodies when one is dynamic; the platform and the limits are not.
+    GameObject& limit = object("RightLimit", {4, 0});
+    auto& limitBox = limit.addComponent<BoxCollider2D>();
+    limitBox.setIsTrigger(true);
+    auto& limitHears = limit.addComponent<Listener>();
+    GameObject& wall = object("Wall", {-4, 0});
+    wall.addComponent<BoxCollider2D>();
+    GameObject& platform = object("Platform", {0, 0});
+    auto& rb = platform.addComponent<RigidBody2D>();
+    rb.setBodyType(BodyType2D::Kinematic);
+    auto& platformHears = platform.addComponent<Listener>();
+    GameObject& detector = object("right_detect", {0.5f, 0}, &platform);
+    auto& sensor = detector.addComponent<BoxCollider2D>();
+    sensor.setSize({0.2f, 0.2f});
+    sensor.setIsTrigger(true);
+    rb.setVelocity({5, 0});
+    steps(40); // out to x = 4 and back to 0
+    rb.setVelocity({-5, 0});
+    steps(84); // on to x = -4.4: the detector is inside the wall
+    EXPECT_EQ(platformHears.count("triggerEnter RightLimit"), 1);
+    EXPECT_EQ(platformHears.count("triggerExit RightLimit"), 1);
+    EXPECT_GT(platformHears.count("triggerStay RightLimit"), 5);
+    EXPECT_EQ(limitHears.count("triggerEnter right_detect"), 1);
+    EXPECT_EQ(platformHears.count("triggerEnter Wall"), 1) << "a trigger meets a solid static collider too";
+    sensor.setEnabled(false);
+    steps(1);
+    EXPECT_EQ(platformHears.heard.back().what, "triggerExit Wall");
+}
+
 TEST_F(Contacts, AChildColliderReportsToItsObjectAndToItsBodysObject) {
     GameObject& enemy = object("Enemy", {0, 0});
     enemy.addComponent<RigidBody2D>().setBodyType(BodyType2D::Kinematic);
