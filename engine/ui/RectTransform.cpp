@@ -76,6 +76,10 @@ void RectTransform::setAnchoredPosition(Vec2 position) {
 
 RectTransform::Placement RectTransform::placeChild(const GameObject& child, const Placement& parent) {
     if (const Canvas* c = Canvas::rootOn(child)) return {c->toScreen(), centredRect(c->size())};
+    return placeInCanvas(child, parent);
+}
+
+RectTransform::Placement RectTransform::placeInCanvas(const GameObject& child, const Placement& parent) {
     const Transform& t = child.transform();
     Placement out;
     Vec2 position = t.localPosition().xy();
@@ -83,7 +87,12 @@ RectTransform::Placement RectTransform::placeChild(const GameObject& child, cons
         position = r->syncedPosition(parent.rect);
         out.rect = r->rectIn(parent.rect);
     }
-    out.toScreen = parent.toScreen * Affine2::trs(position, t.localRotation(), t.localScale().xy());
+    const Vec3 scale = t.localScale();
+    const float degrees = t.localRotation();
+    // Most elements are upright: skip the trigonometry for them.
+    const Affine2 local = degrees == 0 ? Affine2{scale.x, 0, 0, scale.y, position.x, position.y}
+                                       : Affine2::trs(position, degrees, scale.xy());
+    out.toScreen = parent.toScreen * local;
     return out;
 }
 

@@ -71,8 +71,11 @@ public:
     };
     /// Any object's placement, worked out up through its parents.
     static Placement placementOf(const GameObject& object);
-    /// A child's placement from its parent's: what walking a canvas top down uses.
+    /// A child's placement from its parent's.
     static Placement placeChild(const GameObject& child, const Placement& parent);
+    /// The same for a child known not to be a root canvas (anything below one): what walking a
+    /// canvas top down uses.
+    static Placement placeInCanvas(const GameObject& child, const Placement& parent);
 
     static void describe(TypeBuilder<RectTransform>& t);
 

@@ -25,7 +25,14 @@ std::filesystem::path defaultFontTable() {
 template <class F> void walk(GameObject& o, const RectTransform::Placement& place, F& visit) {
     visit(o, place);
     for (const auto& child : o.children())
-        if (child->activeSelf()) walk(*child, RectTransform::placeChild(*child, place), visit);
+        if (child->activeSelf()) walk(*child, RectTransform::placeInCanvas(*child, place), visit);
+}
+
+// The same without placements, for visits that do not need them.
+template <class F> void walkTree(GameObject& o, F& visit) {
+    visit(o);
+    for (const auto& child : o.children())
+        if (child->activeSelf()) walkTree(*child, visit);
 }
 
 template <class T> bool hasEnabled(const GameObject& o) {
@@ -201,10 +208,11 @@ void UiSystem::updateTouches() {
 
 void UiSystem::repaint() {
     std::vector<Ref<Component>> listeners;
-    forEachElement([&](GameObject& o, const RectTransform::Placement&) {
+    auto gather = [&](GameObject& o) {
         for (const auto& c : o.components())
             if (dynamic_cast<UiRepaintListener*>(c.get())) listeners.emplace_back(c.get());
-    });
+    };
+    for (Canvas* canvas : liveCanvases()) walkTree(canvas->gameObject(), gather);
     for (const auto& ref : listeners)
         if (Component* c = ref.get(); c && c->isActiveAndEnabled()) dynamic_cast<UiRepaintListener*>(c)->onUiRepaint();
 }
