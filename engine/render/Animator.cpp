@@ -96,10 +96,12 @@ void Animator::advance(float seconds) {
     Playback& p = *play_;
     if (p.state < 0) enter(controller->defaultState());
     const double before = p.time;
+    const int state = p.state;
     p.time += static_cast<double>(seconds) * speed * stateRate();
     const bool fresh = std::exchange(p.fresh, false);
     if (p.time >= before) fireEvents(before, p.time, fresh);
-    if (!isActiveAndEnabled() || play_->controller != controller) return; // an event turned it off
+    // An event may have turned the animator off, restarted it or changed its controller.
+    if (!isActiveAndEnabled() || play_->controller != controller || play_->state != state) return;
     const int next = pickTransition(before);
     if (next >= 0) enter(next);
     else applyPose();

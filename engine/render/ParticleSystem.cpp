@@ -254,7 +254,7 @@ Bounds ParticleSystem::bounds() const {
         hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
         biggest = std::max(biggest, q.size);
     }
-    // Scaled sprites may reach past the size; half the size each way is the dot's reach.
+    // A particle's sprite reaches at most its size from the centre (a corner pivot); a dot half of it.
     const Vec2 pad{biggest, biggest};
     return Bounds::fromMinMax({lo - pad, p.z}, {hi + pad, p.z});
 }
