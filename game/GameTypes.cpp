@@ -3,6 +3,7 @@
 #include "game/level/LevelTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/uianim/UiAnimTypes.h"
+#include "game/vehicles/VehicleTypes.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void registerGameTypes() {
     registerLevelTypes();
     registerUiAnimTypes();
     registerServicesTypes();
+    registerVehicleTypes();
 }
 
 } // namespace game
