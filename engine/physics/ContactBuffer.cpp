@@ -72,27 +72,36 @@ void ContactBuffer::EndContact(b2Contact* contact) {
     if (ca && cb) ended(*ca, *cb, trigger, contact);
 }
 
+bool ContactBuffer::heard(Pair& p) const {
+    if (p.heardListeners != CollisionListener::generation() || p.heardAttachments != attachments_) {
+        p.heard = listened(p.a) || listened(p.b);
+        p.heardListeners = CollisionListener::generation();
+        p.heardAttachments = attachments_;
+    }
+    return p.heard;
+}
+
 void ContactBuffer::began(Collider2D& ca, Collider2D& cb, bool trigger, b2Contact* contact) {
     uint64_t key = keyOf(ca, cb, trigger);
-    auto [it, inserted] = pairs_.try_emplace(key);
-    Pair& p = it->second;
+    auto [it, inserted] = index_.try_emplace(key, uint32_t(pairs_.size()));
     if (inserted) {
+        Pair& fresh = pairs_.emplace_back();
         bool aLow = ca.id() < cb.id();
-        p.a = sideOf(aLow ? ca : cb);
-        p.b = sideOf(aLow ? cb : ca);
-        p.trigger = trigger;
-        order_.push_back(key);
+        fresh.key = key;
+        fresh.a = sideOf(aLow ? ca : cb);
+        fresh.b = sideOf(aLow ? cb : ca);
+        fresh.trigger = trigger;
     }
+    Pair& p = pairs_[it->second];
     if (contact) p.contacts.push_back(contact);
-    if (p.touching++ == 0 && !p.reported && !p.touchedThisStep && contact && (listened(p.a) || listened(p.b)))
-        measure(p, &contact, 1, p.enter);
+    if (p.touching++ == 0 && !p.reported && !p.touchedThisStep && contact && heard(p)) measure(p, &contact, 1, p.enter);
     p.touchedThisStep = true;
 }
 
 void ContactBuffer::ended(Collider2D& ca, Collider2D& cb, bool trigger, b2Contact* contact) {
-    auto it = pairs_.find(keyOf(ca, cb, trigger));
-    if (it == pairs_.end() || it->second.touching == 0) return;
-    Pair& p = it->second;
+    auto it = index_.find(keyOf(ca, cb, trigger));
+    if (it == index_.end() || pairs_[it->second].touching == 0) return;
+    Pair& p = pairs_[it->second];
     if (contact) {
         auto c = std::find(p.contacts.begin(), p.contacts.end(), contact);
         if (c == p.contacts.end()) return;
@@ -107,30 +116,33 @@ void ContactBuffer::deliver() {
     stays_.clear();
     exits_.clear();
     size_t kept = 0;
-    for (size_t r = 0; r < order_.size(); ++r) {
-        auto it = pairs_.find(order_[r]);
-        Pair& p = it->second;
+    for (size_t r = 0; r < pairs_.size(); ++r) {
+        Pair& p = pairs_[r];
         bool live = p.touching > 0;
-        bool heard = listened(p.a) || listened(p.b);
+        bool listenedTo = heard(p);
         if (!p.reported) {
             if (live || p.touchedThisStep) {
                 p.reported = true;
-                if (heard) enters_.push_back({Kind::Enter, p.trigger, p.a, p.b, p.enter});
+                if (listenedTo) enters_.push_back({Kind::Enter, p.trigger, p.a, p.b, p.enter});
             }
-        } else if (live && heard) {
+        } else if (live && listenedTo) {
             Event e{Kind::Stay, p.trigger, p.a, p.b, {}};
             measure(p, p.contacts.data(), p.contacts.size(), e.data);
             stays_.push_back(std::move(e));
         }
         if (!live) {
-            if (p.reported && heard) exits_.push_back({Kind::Exit, p.trigger, p.a, p.b, {}});
-            pairs_.erase(it);
+            if (p.reported && listenedTo) exits_.push_back({Kind::Exit, p.trigger, p.a, p.b, {}});
+            index_.erase(p.key);
             continue;
         }
         p.touchedThisStep = false;
-        order_[kept++] = order_[r];
+        if (kept != r) {
+            pairs_[kept] = std::move(p);
+            index_[pairs_[kept].key] = uint32_t(kept);
+        }
+        ++kept;
     }
-    order_.resize(kept);
+    pairs_.resize(kept);
     for (const auto* list : {&enters_, &stays_, &exits_})
         for (const Event& e : *list) {
             send(e, true);

@@ -30,6 +30,8 @@ public:
 
     /// Calls the listeners for what changed since the last delivery.
     void deliver();
+    /// A collider joined, left or changed body: who hears a pair may have changed.
+    void collidersChanged() { ++attachments_; }
 
 private:
     enum class Kind { Enter, Stay, Exit };
@@ -41,6 +43,7 @@ private:
         Ref<GameObject> bodyObject; // the touching body's object (its body's, else its own)
     };
     struct Pair {
+        uint64_t key = 0;
         Side a, b; // a has the lower collider id
         bool trigger = false;
         int touching = 0;     // fixture contacts touching now
@@ -48,6 +51,9 @@ private:
         bool touchedThisStep = false;
         std::vector<b2Contact*> contacts; // Box2D's touching contacts (the overlaps it misses have none)
         Collision2D enter;    // from a's side, taken when the pair began
+        // Whether any listener hears the pair, as of these generations.
+        bool heard = false;
+        uint64_t heardListeners = 0, heardAttachments = 0;
     };
     struct Event {
         Kind kind;
@@ -61,12 +67,14 @@ private:
     static uint64_t keyOf(const Collider2D& a, const Collider2D& b, bool trigger);
     static bool inWorld(const Collider2D* c);
     static bool listened(const Side& s);
+    bool heard(Pair& p) const;
     static Side sideOf(Collider2D& c);
     static void measure(const Pair& p, b2Contact* const* contacts, size_t count, Collision2D& out);
     void send(const Event& e, bool fromA);
 
-    std::unordered_map<uint64_t, Pair> pairs_;
-    std::vector<uint64_t> order_; // pairs in the order they began
+    std::vector<Pair> pairs_;                    // in the order they began
+    std::unordered_map<uint64_t, uint32_t> index_; // key -> place in pairs_
+    uint64_t attachments_ = 1;
     std::vector<Event> enters_, stays_, exits_;
     std::vector<std::pair<GameObject*, CollisionListener*>> targets_; // reused between calls
 };

@@ -180,6 +180,7 @@ struct KinematicOverlaps {
 } // namespace
 
 void PhysicsSystem::overlapKinematicTriggers() {
+    if (triggerColliders_ == 0 && overlaps_.empty()) return;
     foundOverlaps_.clear();
     auto found = [this](b2Fixture* f, b2Fixture* g) {
         if (colliderOf(g)->id() < colliderOf(f)->id()) std::swap(f, g);
@@ -424,6 +425,7 @@ void PhysicsSystem::removeBody(RigidBody2D& rb) {
         c->state_->orphaned = true;
         orphans_.push_back(c);
     }
+    hooks_->contacts.collidersChanged();
     s.colliders.clear();
     if (s.lock) world_->DestroyJoint(s.lock);
     s.lock = nullptr;
@@ -524,10 +526,12 @@ void PhysicsSystem::removeCollider(Collider2D& c) {
     colliders_[s.index]->state_->index = s.index;
     colliders_.pop_back();
     s.system = nullptr;
+    hooks_->contacts.collidersChanged();
 }
 
 void PhysicsSystem::attach(Collider2D& c, RigidBody2D* body) {
     auto& s = *c.state_;
+    hooks_->contacts.collidersChanged();
     s.body = body;
     s.orphaned = false;
     if (body) body->state_->colliders.push_back(&c);
@@ -537,6 +541,7 @@ void PhysicsSystem::attach(Collider2D& c, RigidBody2D* body) {
 
 void PhysicsSystem::detach(Collider2D& c) {
     auto& s = *c.state_;
+    hooks_->contacts.collidersChanged();
     destroyFixtures(c);
     if (s.orphaned) eraseValue(orphans_, &c);
     s.orphaned = false;
@@ -587,11 +592,14 @@ void PhysicsSystem::buildFixtures(Collider2D& c) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     ShapeBuilder builder(*target, def, toBody, s.fixtures);
     c.buildShapes(builder);
+    if (!s.fixtures.empty() && s.fixtures[0]->IsSensor()) ++triggerColliders_;
 }
 
 void PhysicsSystem::destroyFixtures(Collider2D& c) {
     auto& s = *c.state_;
-    if (!overlaps_.empty() && !s.fixtures.empty()) endOverlapsOf(c);
+    if (s.fixtures.empty()) return;
+    if (s.fixtures[0]->IsSensor()) --triggerColliders_;
+    if (!overlaps_.empty()) endOverlapsOf(c);
     for (b2Fixture* f : s.fixtures) f->GetBody()->DestroyFixture(f);
     s.fixtures.clear();
 }

@@ -129,6 +129,7 @@ private:
         b2Fixture* b;
     };
     std::vector<SensorOverlap> overlaps_, foundOverlaps_;
+    int triggerColliders_ = 0; // with fixtures in the world
     PhysicsSystem* previous_ = nullptr;
 };
 
