@@ -80,12 +80,15 @@ void SdlRenderBackend::clear(Color color) {
     const int outputHeight = static_cast<int>(outputSize().y);
     SDL_Rect area{viewport_.x, outputHeight - viewport_.y - viewport_.height, viewport_.width, viewport_.height};
     SDL_RenderFillRect(renderer_, &area);
+    // Untextured geometry is drawn with the draw blend mode: put blending back for what follows.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderBackend::startFrame() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderBackend::present() { SDL_RenderPresent(renderer_); }
