@@ -44,6 +44,7 @@ void DistanceJoint2D::apply() const {
 }
 
 void DistanceJoint2D::setDistance(float distance) {
+    if (!finite("distance", {distance})) return;
     distance_ = distance;
     apply();
 }

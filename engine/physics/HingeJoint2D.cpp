@@ -44,6 +44,7 @@ void HingeJoint2D::setUseLimits(bool on) {
 }
 
 void HingeJoint2D::setLimits(float lowerDegrees, float upperDegrees) {
+    if (!finite("limits", {lowerDegrees, upperDegrees})) return;
     lowerAngle_ = lowerDegrees;
     upperAngle_ = upperDegrees;
     if (b2Joint* j = joint())
@@ -56,11 +57,13 @@ void HingeJoint2D::setUseMotor(bool on) {
 }
 
 void HingeJoint2D::setMotorSpeed(float degreesPerSecond) {
+    if (!finite("motor speed", {degreesPerSecond})) return;
     motorSpeed_ = degreesPerSecond;
     if (b2Joint* j = joint()) revolute(j)->SetMotorSpeed(deg2rad(degreesPerSecond));
 }
 
 void HingeJoint2D::setMaxMotorTorque(float torque) {
+    if (!finite("motor torque", {torque})) return;
     maxMotorTorque_ = torque;
     if (b2Joint* j = joint()) revolute(j)->SetMaxMotorTorque(torque);
 }

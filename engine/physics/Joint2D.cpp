@@ -1,7 +1,12 @@
 #include "engine/physics/Joint2D.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody2D.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -21,6 +26,15 @@ void Joint2D::remake() {
     if (state_->system) state_->system->remakeJoint(*this);
 }
 
+bool Joint2D::finite(const char* what, std::initializer_list<float> values) const {
+    for (float v : values)
+        if (!std::isfinite(v)) {
+            Log::error(type().name() + " on '" + gameObject().path() + "': " + what + " is not a finite number; ignored.");
+            return false;
+        }
+    return true;
+}
+
 void Joint2D::setConnectedBody(RigidBody2D* body) {
     connectedBody_ = body;
     state_->hadConnectedBody = body != nullptr;
@@ -34,11 +48,13 @@ void Joint2D::setEnableCollision(bool enable) {
 }
 
 void Joint2D::setAnchor(Vec2 anchor) {
+    if (!finite("anchor", {anchor.x, anchor.y})) return;
     anchor_ = anchor;
     remake();
 }
 
 void Joint2D::setConnectedAnchor(Vec2 anchor) {
+    if (!finite("connected anchor", {anchor.x, anchor.y})) return;
     connectedAnchor_ = anchor;
     remake();
 }

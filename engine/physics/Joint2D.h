@@ -19,6 +19,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/RigidBody2D.h"
 
+#include <initializer_list>
 #include <optional>
 
 class b2Body;
@@ -76,6 +77,8 @@ protected:
     float referenceAngleDegrees() const { return rad2deg(state_->referenceAngle.value_or(0.f)); }
     /// Makes the Box2D joint again (after a change Box2D cannot apply in place).
     void remake();
+    /// False (with an error) when a value written is not finite: Box2D cannot take it.
+    bool finite(const char* what, std::initializer_list<float> values) const;
 
     template <class T> static void describeJoint(TypeBuilder<T>& t) {
         t.template field<Ref<RigidBody2D>>("connectedBody", &Joint2D::connectedBody_);

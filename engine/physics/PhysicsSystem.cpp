@@ -770,16 +770,24 @@ struct RayCollector final : b2RayCastCallback {
     }
 };
 
+// Casts `ray` from `origin` along `direction`. Box2D asserts on a ray without length and cannot
+// follow one through non-finite numbers: those find nothing.
+void cast(b2World& world, RayCollector& ray, Vec2 origin, Vec2 direction) {
+    Vec2 to = origin + direction.normalized() * ray.length;
+    if (!(ray.length > 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(to.x) ||
+        !std::isfinite(to.y) || origin == to)
+        return;
+    world.RayCast(&ray, engine::toB2(origin), engine::toB2(to));
+}
+
 } // namespace
 
 std::vector<RaycastHit2D> PhysicsSystem::raycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
     attachOrphans();
-    Vec2 dir = direction.normalized();
-    if (dir == Vec2{} || !(distance > 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return {};
     std::vector<RaycastHit2D> hits;
     RayCollector ray(*this, layerMask, std::min(distance, kLongestRay));
     ray.all = &hits;
-    world_->RayCast(&ray, engine::toB2(origin), engine::toB2(origin + dir * ray.length));
+    cast(*world_, ray, origin, direction);
     // One hit per collider (its nearest), nearest first.
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit2D& x, const RaycastHit2D& y) { return x.fraction < y.fraction; });
@@ -792,10 +800,8 @@ std::vector<RaycastHit2D> PhysicsSystem::raycastAll(Vec2 origin, Vec2 direction,
 
 std::optional<RaycastHit2D> PhysicsSystem::raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
     attachOrphans();
-    Vec2 dir = direction.normalized();
-    if (dir == Vec2{} || !(distance > 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return std::nullopt;
     RayCollector ray(*this, layerMask, std::min(distance, kLongestRay));
-    world_->RayCast(&ray, engine::toB2(origin), engine::toB2(origin + dir * ray.length));
+    cast(*world_, ray, origin, direction);
     return ray.nearest;
 }
 

@@ -6,9 +6,24 @@
 #include "engine/physics/PhysicsSystem.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cmath>
+#include <initializer_list>
+#include <string>
 
 namespace engine {
+
+namespace {
+// Box2D has no use for non-finite input: it would spread through the whole island.
+bool finiteOrRefused(const RigidBody2D& rb, const char* what, std::initializer_list<float> values) {
+    for (float v : values)
+        if (!std::isfinite(v)) {
+            Log::error(std::string("RigidBody2D on '") + rb.gameObject().path() + "': " + what +
+                       " is not a finite number; ignored.");
+            return false;
+        }
+    return true;
+}
+} // namespace
 
 // Constraints are spelt as an integer, one name, or a list of names.
 template <>
@@ -79,11 +94,13 @@ void RigidBody2D::setBodyType(BodyType2D type) {
 }
 
 void RigidBody2D::setMass(float mass) {
+    if (!finiteOrRefused(*this, "mass", {mass})) return;
     mass_ = std::max(mass, 0.0001f);
     if (state_->body) state_->system->updateMass(*this);
 }
 
 void RigidBody2D::setGravityScale(float scale) {
+    if (!finiteOrRefused(*this, "gravity scale", {scale})) return;
     gravityScale_ = scale;
     if (b2Body* b = state_->body) {
         b->SetGravityScale(scale);
@@ -92,11 +109,13 @@ void RigidBody2D::setGravityScale(float scale) {
 }
 
 void RigidBody2D::setLinearDamping(float damping) {
+    if (!finiteOrRefused(*this, "linear damping", {damping})) return;
     linearDamping_ = damping;
     if (b2Body* b = state_->body) b->SetLinearDamping(damping);
 }
 
 void RigidBody2D::setAngularDamping(float damping) {
+    if (!finiteOrRefused(*this, "angular damping", {damping})) return;
     angularDamping_ = damping;
     if (b2Body* b = state_->body) b->SetAngularDamping(damping);
 }
@@ -107,6 +126,7 @@ Vec2 RigidBody2D::velocity() const {
 }
 
 void RigidBody2D::setVelocity(Vec2 v) {
+    if (!finiteOrRefused(*this, "velocity", {v.x, v.y})) return;
     if (b2Body* b = state_->body) {
         b->SetLinearVelocity(toB2(v));
         if (state_->moving && state_->moveTo) state_->velocityBeforeMove = v;
@@ -121,6 +141,7 @@ float RigidBody2D::angularVelocity() const {
 }
 
 void RigidBody2D::setAngularVelocity(float degreesPerSecond) {
+    if (!finiteOrRefused(*this, "angular velocity", {degreesPerSecond})) return;
     if (b2Body* b = state_->body)
         b->SetAngularVelocity(deg2rad(degreesPerSecond));
     else
@@ -138,7 +159,7 @@ float RigidBody2D::rotation() const {
 }
 
 void RigidBody2D::movePosition(Vec2 position) {
-    if (!state_->body) return;
+    if (!state_->body || !finiteOrRefused(*this, "move target", {position.x, position.y})) return;
     state_->moveTo = position;
     if (!state_->moving) {
         state_->moving = true;
@@ -147,7 +168,7 @@ void RigidBody2D::movePosition(Vec2 position) {
 }
 
 void RigidBody2D::moveRotation(float degrees) {
-    if (!state_->body) return;
+    if (!state_->body || !finiteOrRefused(*this, "turn target", {degrees})) return;
     state_->turnTo = degrees;
     if (!state_->moving) {
         state_->moving = true;
@@ -176,14 +197,17 @@ void RigidBody2D::setSimulated(bool simulated) {
 }
 
 void RigidBody2D::addForce(Vec2 force) {
+    if (!finiteOrRefused(*this, "force", {force.x, force.y})) return;
     if (b2Body* b = state_->body) b->ApplyForceToCenter(toB2(force), true);
 }
 
 void RigidBody2D::addImpulse(Vec2 impulse) {
+    if (!finiteOrRefused(*this, "impulse", {impulse.x, impulse.y})) return;
     if (b2Body* b = state_->body) b->ApplyLinearImpulseToCenter(toB2(impulse), true);
 }
 
 void RigidBody2D::addAngularImpulse(float impulse) {
+    if (!finiteOrRefused(*this, "angular impulse", {impulse})) return;
     if (b2Body* b = state_->body) b->ApplyAngularImpulse(impulse, true);
 }
 

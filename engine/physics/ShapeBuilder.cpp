@@ -11,8 +11,8 @@ namespace {
 bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 // Box2D welds polygon corners closer than half its slop and asserts on chain links shorter than it.
 constexpr float kMinGap = b2_linearSlop * 1.01f;
-// Box2D asserts on polygons whose area it cannot divide by.
-constexpr float kMinArea = 1e-6f;
+// Box2D asserts on polygons whose area it cannot divide by; keep well clear of its epsilon.
+constexpr float kMinArea = 1e-5f;
 } // namespace
 
 ShapeBuilder::ShapeBuilder(b2Body& body, const b2FixtureDef& base, const Affine2& toBody, std::vector<b2Fixture*>& out)

@@ -42,6 +42,7 @@ b2Joint* SliderJoint2D::create(b2World& world, const JointFrame& f) const {
 }
 
 void SliderJoint2D::setAngle(float degrees) {
+    if (!finite("angle", {degrees})) return;
     if (degrees == angle_) return;
     angle_ = degrees;
     remake(); // Box2D fixes the axis when the joint is made
@@ -53,6 +54,7 @@ void SliderJoint2D::setUseLimits(bool on) {
 }
 
 void SliderJoint2D::setLimits(float lower, float upper) {
+    if (!finite("limits", {lower, upper})) return;
     lowerTranslation_ = lower;
     upperTranslation_ = upper;
     if (b2Joint* j = joint()) prismatic(j)->SetLimits(std::min(lower, upper), std::max(lower, upper));
@@ -64,11 +66,13 @@ void SliderJoint2D::setUseMotor(bool on) {
 }
 
 void SliderJoint2D::setMotorSpeed(float unitsPerSecond) {
+    if (!finite("motor speed", {unitsPerSecond})) return;
     motorSpeed_ = unitsPerSecond;
     if (b2Joint* j = joint()) prismatic(j)->SetMotorSpeed(unitsPerSecond);
 }
 
 void SliderJoint2D::setMaxMotorForce(float force) {
+    if (!finite("motor force", {force})) return;
     maxMotorForce_ = force;
     if (b2Joint* j = joint()) prismatic(j)->SetMaxMotorForce(force);
 }

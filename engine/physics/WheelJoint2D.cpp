@@ -55,16 +55,19 @@ void WheelJoint2D::massChanged() {
 }
 
 void WheelJoint2D::setSuspensionFrequency(float hertz) {
+    if (!finite("suspension frequency", {hertz})) return;
     frequency_ = hertz;
     if (b2Joint* j = joint()) setSpring(j, frequency_, dampingRatio_);
 }
 
 void WheelJoint2D::setSuspensionDampingRatio(float ratio) {
+    if (!finite("suspension damping", {ratio})) return;
     dampingRatio_ = ratio;
     if (b2Joint* j = joint()) setSpring(j, frequency_, dampingRatio_);
 }
 
 void WheelJoint2D::setSuspensionAngle(float degrees) {
+    if (!finite("suspension angle", {degrees})) return;
     if (degrees == suspensionAngle_) return;
     suspensionAngle_ = degrees;
     remake(); // Box2D fixes the axis when the joint is made
@@ -76,11 +79,13 @@ void WheelJoint2D::setUseMotor(bool on) {
 }
 
 void WheelJoint2D::setMotorSpeed(float degreesPerSecond) {
+    if (!finite("motor speed", {degreesPerSecond})) return;
     motorSpeed_ = degreesPerSecond;
     if (b2Joint* j = joint()) wheel(j)->SetMotorSpeed(deg2rad(degreesPerSecond));
 }
 
 void WheelJoint2D::setMaxMotorTorque(float torque) {
+    if (!finite("motor torque", {torque})) return;
     maxMotorTorque_ = torque;
     if (b2Joint* j = joint()) wheel(j)->SetMaxMotorTorque(torque);
 }

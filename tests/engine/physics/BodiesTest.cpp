@@ -279,6 +279,28 @@ TEST_F(Bodies, BodiesMadeBeforeTheSystemJoinItWhenItStarts) {
     EXPECT_NEAR(at(b).y, 1.f, 0.02f);
 }
 
+TEST_F(Bodies, NumbersThatAreNotFiniteAreRefusedAndTheWorldGoesOn) {
+    LogCapture log;
+    ground();
+    GameObject& o = dynamicBox("B", {0, 2});
+    auto* rb = o.getComponent<RigidBody2D>();
+    const float nan = std::nanf("");
+    rb->setVelocity({nan, 0});
+    rb->addForce({0, INFINITY});
+    rb->setMass(nan);
+    rb->movePosition({nan, nan});
+    EXPECT_TRUE(log.contains(LogLevel::Error, "RigidBody2D on 'B': velocity is not a finite number"));
+    GameObject& other = dynamicBox("Other", {5, 2});
+    other.getComponent<RigidBody2D>()->setBodyType(BodyType2D::Static);
+    other.transform().setPosition({nan, 0, 0});
+    EXPECT_FALSE(Physics2D::raycast({nan, 0}, {1, 0}));
+    EXPECT_FALSE(Physics2D::raycast({0, 0}, {1, 0}, -1));
+    steps(100);
+    EXPECT_EQ(log.count("RigidBody2D on 'Other': its transform is not finite"), 1) << "said once, not every step";
+    EXPECT_NEAR(at(o).y, 0.5f, 0.02f);
+    EXPECT_FLOAT_EQ(rb->mass(), 1.f);
+}
+
 TEST_F(Bodies, CollisionDetectionModeIsReadByName) {
     GameObject& o = dynamicBox("B", {0, 0});
     auto* rb = o.getComponent<RigidBody2D>();
