@@ -22,6 +22,12 @@ void RectTransform::describe(TypeBuilder<RectTransform>& t) {
         .field("sizeDelta", &RectTransform::sizeDelta);
 }
 
+RectTransform::RectTransform(const RectTransform& o)
+    : Component(o), anchorMin(o.anchorMin), anchorMax(o.anchorMax), pivot(o.pivot), sizeDelta(o.sizeDelta) {
+    o.syncTransform();
+    anchoredPosition_ = o.anchoredPosition_;
+}
+
 FloatRect RectTransform::parentRect() const {
     const GameObject* parent = gameObject().parent();
     if (!parent) return {};

@@ -28,6 +28,10 @@ class Camera;
 
 class RectTransform : public Component {
 public:
+    RectTransform() = default;
+    /// A copy takes the source's position as it stands, a Transform write not yet read back included.
+    RectTransform(const RectTransform& other);
+
     Vec2 anchorMin{0.5f, 0.5f}; ///< fraction of the parent's rectangle, (0, 0) = bottom left
     Vec2 anchorMax{0.5f, 0.5f}; ///< fraction of the parent's rectangle
     Vec2 pivot{0.5f, 0.5f};     ///< fraction of the own rectangle

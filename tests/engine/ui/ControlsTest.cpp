@@ -133,6 +133,17 @@ TEST_F(UiFixture, AnchoredPositionStaysWhenTheParentResizesAndFollowsTransformWr
     EXPECT_NEAR(knob.worldCorners()[3].x, 1080 - (50 + 20) * s, 1e-2f);
 }
 
+TEST_F(UiFixture, CopyKeepsAPositionJustWrittenToTheTransform) {
+    load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Card", "rect": {"anchoredPosition": [10, 20], "sizeDelta": [50, 50]}}]}]})");
+    GameObject& card = find("Canvas/Card");
+    card.transform().setLocalPosition({300, -40, 0});
+    GameObject* copy = eng->world().instantiate(card, &find("Canvas"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getComponent<RectTransform>()->anchoredPosition(), (Vec2{300, -40}));
+    EXPECT_EQ(copy->transform().localPosition(), (Vec3{300, -40, 0}));
+}
+
 TEST_F(UiFixture, BadRectangleInASceneFileIsAClearError) {
     eng.write("scenes/bad.json", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "Panel", "rect": {"anchorMin": "left"}}]}]})");
