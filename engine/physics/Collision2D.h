@@ -27,8 +27,9 @@ struct Collision2D {
     /// Velocity of the other side minus this side's at the contact, world units per second
     /// (at the first contact in an enter, before the bodies bounce off each other).
     Vec2 relativeVelocity;
-    /// Contact points, world units; none in an exit.
+    /// Contact points, world units; none in an exit (or between triggers).
     std::array<Vec2, kMaxPoints> points{};
+    /// How many of `points` are set.
     int pointCount = 0;
 
     int contactCount() const { return pointCount; }

@@ -33,7 +33,9 @@ template <class T> class TypeBuilder;
 
 /// What a concrete joint is made from, in Box2D's terms (body frames, radians).
 struct JointFrame {
+    /// The body of the joint's own object (Box2D's body A).
     b2Body* own = nullptr;
+    /// The connected body, or the world's fixed anchor body (Box2D's body B).
     b2Body* connected = nullptr;
     /// In the own body's frame.
     Vec2 ownAnchor;
@@ -41,6 +43,7 @@ struct JointFrame {
     Vec2 connectedAnchor;
     /// Connected body's angle minus the own body's when the joint was first made, radians.
     float referenceAngle = 0;
+    /// Whether the two bodies still collide.
     bool collideConnected = false;
 };
 

@@ -19,8 +19,9 @@ struct ProjectSettings;
 struct PhysicsSettings {
     /// World units per second squared.
     Vec2 gravity{0.f, -9.81f};
-    /// Box2D solver passes per step.
+    /// Box2D velocity solver passes per step.
     int velocityIterations = 8;
+    /// Box2D position solver passes per step.
     int positionIterations = 3;
     /// Whether raycasts and overlap queries report trigger colliders.
     bool queriesHitTriggers = true;
