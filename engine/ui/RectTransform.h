@@ -64,14 +64,14 @@ public:
     static bool contains(const Affine2& localToScreen, const FloatRect& rect, Vec2 screenPoint);
 
     /// Writes the laid-out position into the Transform (after reading back a position written
-    /// there). The UI does this every frame; setters do it at once.
+    /// there). Every pass of the UI over its canvases does this; the setters do it at once.
     void syncTransform() const;
 
     /// Where an object inside a canvas is: its local-to-screen transform and its rectangle (empty
     /// for an object without a RectTransform).
     struct Placement {
-        Affine2 toScreen;
-        FloatRect rect;
+        Affine2 toScreen; ///< local space (canvas units from the pivot) to screen pixels
+        FloatRect rect;   ///< the own rectangle in local space, canvas units
     };
     /// Any object's placement, worked out up through its parents.
     static Placement placementOf(const GameObject& object);
