@@ -1,6 +1,7 @@
 #include "engine/ui/Ui.h"
 
 #include "engine/core/TypeInfo.h"
+#include "engine/render/AnimationTargets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,12 @@ void registerUiTypes() {
     r.add<Button>();
     r.add<Joystick>();
     r.add<SafeAreaFitter>();
+
+    // Animators fade and tint UI graphics (the full-screen fade is an image).
+    for (const char* type : {"Image", "Label"})
+        AnimationTargets::addColor(
+            type, "color", [](const Component& c) { return static_cast<const Graphic&>(c).color; },
+            [](Component& c, Color v) { static_cast<Graphic&>(c).color = v; });
 }
 
 } // namespace engine

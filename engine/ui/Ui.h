@@ -9,7 +9,8 @@
 //   PointerListener.h, RaycastFilter.h, UiRepaintListener.h   mixins for components that take part
 //   UiSystem.h                        the subsystem: pointer events, repaint calls, drawing
 //
-//   registerUiTypes()   every UI component a scene file may name
+//   registerUiTypes()   every UI component a scene file may name, and the colours of images and
+//                       labels as properties animators may drive ("color.a")
 
 namespace engine {
 
