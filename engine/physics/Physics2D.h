@@ -48,7 +48,7 @@ public:
                                                 uint32_t layerMask = kAllLayers);
     /// First collider met by the segment from `from` to `to`.
     static std::optional<RaycastHit2D> linecast(Vec2 from, Vec2 to, uint32_t layerMask = kAllLayers);
-    /// A collider that holds `point` (the topmost in no particular sense: the first found), or null.
+    /// The collider that holds `point`, or null; of several, the nearest the camera (lowest z).
     static Collider2D* overlapPoint(Vec2 point, uint32_t layerMask = kAllLayers);
     /// Colliders overlapping the axis-aligned box with corners `a` and `b`.
     static std::vector<Collider2D*> overlapArea(Vec2 a, Vec2 b, uint32_t layerMask = kAllLayers);

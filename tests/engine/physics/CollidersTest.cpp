@@ -110,6 +110,7 @@ TEST_F(Colliders, ABallFallsThroughOnceItsSupportIsDisabledRemovedOrATrigger) {
     };
     for (const Case& c : cases) {
         auto& support = platform<BoxCollider2D>([](BoxCollider2D& b) { b.setSize({4, 1}); });
+        GameObject& holder = support.gameObject();
         GameObject& b = ball("Ball", {0, 1}, 0.25f);
         steps(100);
         ASSERT_NEAR(at(b).y, 0.75f, 0.02f) << c.name;
@@ -117,7 +118,7 @@ TEST_F(Colliders, ABallFallsThroughOnceItsSupportIsDisabledRemovedOrATrigger) {
         steps(50);
         EXPECT_LT(at(b).y, -2.f) << c.name;
         world().destroy(&b);
-        world().destroy(&support.gameObject());
+        world().destroy(&holder);
         steps(1);
     }
 }
