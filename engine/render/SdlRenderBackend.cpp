@@ -85,6 +85,9 @@ void SdlRenderBackend::clear(Color color) {
 }
 
 void SdlRenderBackend::startFrame() {
+    // The renderer follows a resize only once it sees the window's event; a frame drawn before
+    // that would leave the new part of the window untouched, so the viewport is reset each frame.
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
