@@ -51,6 +51,12 @@ bool GameObject::isChildOf(const GameObject& ancestor) const {
     return false;
 }
 
+bool GameObject::destroyPending() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (o->destroyMarked_) return true;
+    return false;
+}
+
 bool GameObject::persistent() const {
     const GameObject* o = this;
     while (o->parent_) o = o->parent_;

@@ -69,6 +69,8 @@ public:
     World& world() const { return *world_; }
     /// True for objects kept across scene loads.
     bool persistent() const;
+    /// Destroyed at the end of this frame (by World::destroy on it or an ancestor).
+    bool destroyPending() const;
 
     template <class T, class... Args> T& addComponent(Args&&... args);
     /// Adds a component made elsewhere (scene loader, copies); its type table must be set.

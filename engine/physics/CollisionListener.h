@@ -8,7 +8,8 @@
 // Calls come after each physics step, never from inside Box2D, in the order: every enter of the
 // step, then every stay, then every exit. A listener hears the contacts of colliders on its own
 // object, and of colliders on child objects that move with a rigid body on its object. Only
-// listeners on active objects are called (a disabled component still hears, as sensors do).
+// listeners on active objects are called (a disabled component still hears, as sensors do), and
+// none on an object marked for destruction, even while it lasts to the end of the frame.
 // Inside a call the world may be changed freely: objects destroyed, colliders, joints and bodies
 // added, removed or changed; what that causes is reported after the next step.
 

@@ -178,7 +178,9 @@ void ContactBuffer::send(const Event& e, bool fromA) {
     }
     for (size_t i = 0; i < targets_.size(); ++i) {
         auto [object, listener] = targets_[i];
-        if (!object->activeInHierarchy()) continue;
+        // An object already marked for destruction (by an earlier call, maybe in an earlier step of
+        // this frame) hears nothing more.
+        if (!object->activeInHierarchy() || object->destroyPending()) continue;
         try {
             switch (e.kind) {
             case Kind::Enter: e.trigger ? listener->onTriggerEnter(*theirs) : listener->onCollisionEnter(c); break;

@@ -221,6 +221,26 @@ TEST_F(Contacts, AnObjectDestroyedInItsOwnCallbackHearsNothingMoreAndTheOtherSid
     EXPECT_EQ(groundHears.heard.back().collision.otherCollider, nullptr);
 }
 
+TEST_F(Contacts, AnObjectDestroyedInACallbackHearsNothingInTheFramesLaterSteps) {
+    ground();
+    GameObject& b = dropBall();
+    auto& hears = b.addComponent<Listener>();
+    GameObject& rider = object("Rider", {0, 1}, &b); // its collider moves with the ball's body
+    rider.addComponent<CircleCollider2D>().setRadius(0.1f);
+    auto& riderHears = rider.addComponent<Listener>();
+    int calls = 0;
+    size_t riderHeardBefore = 0;
+    hears.reaction = [&](Listener& self, const std::string&) {
+        if (++calls > 1) return;
+        riderHeardBefore = riderHears.heard.size();
+        self.gameObject().world().destroy(&self.gameObject());
+    };
+    eng.frames(1, 0.3f); // fifteen steps in one frame: the ball lands in one of the first
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(riderHears.heard.size(), riderHeardBefore) << "its children go with it";
+    EXPECT_EQ(world().find("Ball"), nullptr);
+}
+
 TEST_F(Contacts, DeactivatingOrDisablingWhileTouchingDeliversTheExit) {
     struct Case {
         const char* name;
