@@ -1,0 +1,152 @@
+// Level "1" as shipped, played headless frame by frame: the letterbox intro, the camera following
+// the crate, pause and resume by the back key, the success window (opened by a call, as the goal
+// tracker will), restart by the window's button, and next level.
+
+#include "app/RunOptions.h"
+#include "app/Subsystems.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/level/GameScript.h"
+#include "game/uianim/UI_Anim_ControllableDoubleGrow.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+std::filesystem::path shippedAssets() {
+    const char* env = std::getenv("GAME_TEST_ASSETS");
+    return env ? env : GAME_ASSETS_DIR;
+}
+
+class Level1Run : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::setConsoleEnabled(false);
+        app::RunOptions o;
+        o.assetsDir = shippedAssets();
+        o.dataDir = data;
+        eng = app::startEngine(o, false);
+        eng->prefs().setInt("level_activeCount_memory", 1);
+        std::string error;
+        ASSERT_TRUE(eng->scenes().loadNow("1", &error)) << error;
+    }
+    void TearDown() override {
+        eng.reset();
+        std::filesystem::remove_all(data);
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) eng->frame(1.f / 60.f);
+    }
+    /// Runs frames until `done` (at most `limit`); false when it never held.
+    template <class F> bool runUntil(F&& done, int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            frames(1);
+        }
+        return done();
+    }
+    engine::GameObject& find(const std::string& path) {
+        engine::GameObject* o = eng->world().find(path);
+        if (!o) o = eng->world().findIncludingInactive(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+    game::GameScript& level() { return *find("Main Camera").getComponent<game::GameScript>(); }
+    engine::Vec2 anchored(const std::string& path) { return find(path).getComponent<engine::RectTransform>()->anchoredPosition(); }
+    void pressBack() {
+        eng->input().keyPress(engine::Key::Escape);
+        frames(1);
+    }
+    void click(const std::string& path) { find(path).getComponent<engine::Button>()->onClick.invoke(); }
+    /// Opens the success window and lets its parts grow in.
+    void win() {
+        level().createSuccessfulWindow();
+        ASSERT_TRUE(runUntil([&] {
+            return find("Canvas/MissionSuccessfulWindow/next").getComponent<game::UI_Anim_ControllableDoubleGrow>()->DoneAnim;
+        }));
+    }
+    /// Runs until the level controller of this moment has been replaced.
+    bool switched() {
+        engine::Ref<game::GameScript> old(&level());
+        return runUntil([&] { return !old; }, 120);
+    }
+
+    std::filesystem::path data = testing_support::uniqueTempDir("level1");
+    std::unique_ptr<engine::Engine> eng;
+};
+
+TEST_F(Level1Run, IntroPauseSuccessRestartAndNextLevel) {
+    // The intro: the bars hold two seconds (the tap catcher up), then slide away.
+    frames(60);
+    EXPECT_FALSE(level().cinemaEffectCompleted);
+    EXPECT_TRUE(find("Canvas/CinemaWindow/CinemaWindowDisable").activeSelf());
+    EXPECT_EQ(anchored("Canvas/CinemaWindow/Top"), (engine::Vec2{0, 0}));
+    ASSERT_TRUE(runUntil([&] { return level().cinemaEffectCompleted; }));
+    EXPECT_NEAR(eng->clock().time(), 2.3, 0.05);
+    EXPECT_FALSE(find("Canvas/CinemaWindow/CinemaWindowDisable").activeSelf());
+    frames(60);
+    EXPECT_NEAR(anchored("Canvas/CinemaWindow/Top").y, 180, 1e-3);
+
+    // The crate slides down the hill and the camera goes after it.
+    frames(120);
+    EXPECT_GT(find("Main Camera").transform().position().x, 1.f);
+
+    // Pause by the back key: the game stands still while the window slides in on real time.
+    pressBack();
+    ASSERT_TRUE(level().Paused);
+    EXPECT_EQ(eng->clock().timeScale(), 0);
+    EXPECT_TRUE(engine::Audio::paused());
+    const double gameTime = eng->clock().time();
+    const engine::Vec3 crate = find("FollowTarget").transform().position();
+    frames(60);
+    EXPECT_EQ(eng->clock().time(), gameTime);
+    EXPECT_EQ(find("FollowTarget").transform().position(), crate);
+    EXPECT_NEAR(anchored("Canvas/PausedWindow/batch1").y, 110, 1e-3);
+    EXPECT_TRUE(find("Canvas/PausedWindow/batch2/SkipLevelButton").activeSelf()) << "level 1 is the highest open";
+    pressBack();
+    EXPECT_FALSE(level().Paused);
+    EXPECT_EQ(eng->clock().timeScale(), 1);
+    EXPECT_TRUE(find("Canvas/ControlsWindow").activeSelf());
+
+    // The success window opens level 2 and refuses the pause.
+    win();
+    EXPECT_EQ(eng->prefs().getInt("level_activeCount_memory"), 2);
+    pressBack();
+    EXPECT_FALSE(level().Paused);
+
+    // Restart through the window's button: the level starts again from the beginning.
+    const int plays = eng->prefs().getInt("GamePlayCount");
+    click("Canvas/MissionSuccessfulWindow/restart");
+    ASSERT_TRUE(switched());
+    EXPECT_EQ(eng->scenes().activeSceneName(), "1");
+    EXPECT_EQ(eng->prefs().getInt("GamePlayCount"), plays + 1);
+    EXPECT_FALSE(level().MissionSuccessfulDisplayed);
+    EXPECT_FALSE(level().cinemaEffectCompleted) << "the intro plays again";
+    EXPECT_FALSE(engine::Audio::paused());
+    EXPECT_FALSE(find("Canvas/PausedWindow/batch2/SkipLevelButton").activeSelf()) << "level 1 is no longer the highest open";
+
+    // Next level: level 2, or while it is not built yet the clear error, and level 1 plays on.
+    win();
+    engine::LogCapture log;
+    click("Canvas/MissionSuccessfulWindow/next");
+    if (eng->scenes().sceneExists("2")) {
+        ASSERT_TRUE(switched());
+        EXPECT_EQ(eng->scenes().activeSceneName(), "2");
+    } else {
+        frames(60);
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "scene \"2\" not found"));
+        EXPECT_EQ(eng->scenes().activeSceneName(), "1");
+        EXPECT_FALSE(level().startingNewScene);
+        EXPECT_FALSE(engine::Audio::paused());
+    }
+}
+
+} // namespace
