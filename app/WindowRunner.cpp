@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "game/services/ServiceOverlayPresenter.h"
 
 #include <SDL.h>
 
@@ -150,6 +151,8 @@ int runWindow(const RunOptions& o) {
     engine.input().setTouchSupported(SDL_GetNumTouchDevices() > 0);
     engine.input().setScreenSize(window->outputSize());
 
+    // The outside services' own pages (adverts, games-service screens) need a player to see them.
+    game::ServiceOverlayPresenter::install();
     if (!engine.scenes().loadNow(o.scene)) return 1; // the error is in the log already
 
     EventPump events(engine, *window);

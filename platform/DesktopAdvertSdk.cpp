@@ -246,7 +246,7 @@ std::optional<OverlayPage> DesktopAdvertSdk::page() const {
     p.closable = s->closable;
     if (s->kind == AdvertKind::Rewarded) {
         p.title = "Rewarded advert";
-        p.lines = {"Watch to the end to skip the level.",
+        p.lines = {"Watch to the end for your reward.",
                    seconds > 0 ? "Reward in " + std::to_string(seconds) + " s" : "Reward earned"};
     } else {
         p.title = "Advert";

@@ -67,7 +67,7 @@ void DesktopGamesService::activate() {
     const ServicesSettings* s = servicesSettings();
     active_ = s != nullptr;
     if (!active_) return;
-    achievements_.assign(s->achievements.begin(), s->achievements.end());
+    achievements_ = s->achievements;
     leaderboardId_ = s->leaderboardId;
     refuseSignIn_ = s->desktopSignInFails;
     file_ = engine::Engine::current().prefs().path().parent_path() / "games-service.json";

@@ -13,7 +13,7 @@ namespace platform {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json; // keeps the file's order of achievements
 
 struct Bad : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -71,7 +71,7 @@ std::optional<ServicesSettings> ServicesSettings::parse(std::string_view source,
         s.leaderboardId = text(games, "leaderboardId", "gamesService.");
         for (const auto& [name, id] : section(games, "achievements", "gamesService.").items()) {
             if (!id.is_string()) throw Bad("gamesService.achievements." + name + " must be a string");
-            s.achievements.emplace(name, id.get<std::string>());
+            s.achievements.emplace_back(name, id.get<std::string>());
         }
         if (games.contains("desktopClient"))
             optionalFlag(section(games, "desktopClient", "gamesService."), "signInFails",
@@ -85,6 +85,12 @@ std::optional<ServicesSettings> ServicesSettings::parse(std::string_view source,
         if (error) *error = e.what();
         return std::nullopt;
     }
+}
+
+std::string ServicesSettings::achievementId(std::string_view name) const {
+    for (const auto& [n, id] : achievements)
+        if (n == name) return id;
+    return {};
 }
 
 std::optional<ServicesSettings> ServicesSettings::load(const std::filesystem::path& file, std::string* error) {

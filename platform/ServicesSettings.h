@@ -18,10 +18,11 @@
 // The "desktopSdk" and "desktopClient" sections may be left out (the defaults below apply).
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -40,11 +41,14 @@ struct ServicesSettings {
     DesktopAdvertBehaviour desktopAdverts;
 
     std::string leaderboardId;
-    std::map<std::string, std::string, std::less<>> achievements; ///< achievement name -> its id
+    std::vector<std::pair<std::string, std::string>> achievements; ///< (name, id), in the file's order
     bool desktopSignInFails = false; ///< the desktop games-service client refuses every sign-in
 
     std::string storePageUrl;
     std::string socialPageUrl;
+
+    /// The id of the achievement of that name, or "" when the file names none.
+    std::string achievementId(std::string_view name) const;
 
     static std::optional<ServicesSettings> parse(std::string_view text, std::string* error = nullptr);
     static std::optional<ServicesSettings> load(const std::filesystem::path& file, std::string* error = nullptr);

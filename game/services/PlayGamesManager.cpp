@@ -51,7 +51,7 @@ void PlayGamesManager::onFirstPass() {
     const platform::ServicesSettings* settings = platform::servicesSettings();
     if (!settings) return; // the services are off (the settings said why)
     for (const char* name : kWorldAchievements)
-        if (!settings->achievements.count(name))
+        if (settings->achievementId(name).empty())
             engine::Log::error(std::string("services settings: gamesService.achievements has no \"") + name +
                                "\"; that achievement cannot be unlocked");
     platform::GamesService& client = platform::gamesService();
@@ -113,8 +113,7 @@ void PlayGamesManager::UnlockAchievement(std::string achievementId) {
 void PlayGamesManager::unlockNamed(const char* name) {
     const platform::ServicesSettings* settings = platform::servicesSettings();
     if (!settings) return;
-    auto id = settings->achievements.find(name);
-    UnlockAchievement(id == settings->achievements.end() ? std::string() : id->second);
+    UnlockAchievement(settings->achievementId(name));
 }
 
 void PlayGamesManager::UnlockCountryside() { unlockNamed(kWorldAchievements[0]); }

@@ -20,8 +20,7 @@ TEST(ServicesSettingsTest, ShippedFileNamesEveryIdAndLink) {
                              "achievement_the_forest_champion", "achievement_the_mines_guardian",
                              "achievement_the_volcano_knight", "achievement_the_desert_prince",
                              "achievement_the_snow_king"}) {
-        ASSERT_TRUE(s->achievements.count(name)) << name;
-        EXPECT_FALSE(s->achievements.at(name).empty()) << name;
+        EXPECT_FALSE(s->achievementId(name).empty()) << name;
     }
     EXPECT_EQ(s->storePageUrl.rfind("https://", 0), 0u);
     EXPECT_EQ(s->socialPageUrl.rfind("https://", 0), 0u);
@@ -47,7 +46,8 @@ TEST(ServicesSettingsTest, DesktopSectionsAreOptionalAndTuneTheStandIns) {
     EXPECT_FLOAT_EQ(tuned->desktopAdverts.loadSeconds, 2);
     EXPECT_FLOAT_EQ(tuned->desktopAdverts.rewardedSeconds, 30);
     EXPECT_TRUE(tuned->desktopSignInFails);
-    EXPECT_EQ(tuned->achievements.at("x"), "id-x");
+    EXPECT_EQ(tuned->achievementId("x"), "id-x");
+    EXPECT_EQ(tuned->achievementId("y"), "");
 }
 
 TEST(ServicesSettingsTest, MalformedFilesNameWhatIsWrong) {
