@@ -47,10 +47,11 @@ TEST_F(SampleSceneTest, EveryLabelLaysOutWithGlyphsForAllItsCharacters) {
             for (const TextRun& run : line.runs) {
                 ASSERT_NE(run.font, nullptr);
                 rightToLeft += run.rightToLeft;
-                for (char32_t c : RichText::decodeUtf8(run.utf8))
-                    if (c != ' ')
-                        EXPECT_TRUE(TTF_GlyphIsProvided32(run.font, c))
-                            << label->gameObject().path() << " has no glyph for U+" << std::hex << static_cast<int>(c);
+                for (char32_t c : RichText::decodeUtf8(run.utf8)) {
+                    if (c == ' ') continue;
+                    EXPECT_TRUE(TTF_GlyphIsProvided32(run.font, c))
+                        << label->gameObject().path() << " has no glyph for U+" << std::hex << static_cast<int>(c);
+                }
             }
     }
     EXPECT_GE(labels, 15 + 5);

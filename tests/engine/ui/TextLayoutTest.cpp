@@ -283,8 +283,10 @@ TEST(FontLibraryTest, TheShippedTableCoversEveryLanguage) {
     for (const auto& [font, text] : samples) {
         TTF_Font* f = fonts.get(font, 24, false);
         ASSERT_NE(f, nullptr) << font;
-        for (char32_t c : RichText::decodeUtf8(text))
-            if (c != ' ') EXPECT_TRUE(TTF_GlyphIsProvided32(f, c)) << font << " lacks U+" << std::hex << static_cast<int>(c);
+        for (char32_t c : RichText::decodeUtf8(text)) {
+            if (c == ' ') continue;
+            EXPECT_TRUE(TTF_GlyphIsProvided32(f, c)) << font << " lacks U+" << std::hex << static_cast<int>(c);
+        }
     }
     EXPECT_TRUE(capture.lines().empty());
 }
