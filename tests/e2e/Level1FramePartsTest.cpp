@@ -1,0 +1,98 @@
+// Level "1" as shipped, headless: the frame's camera, background and ambience parts at work — the
+// level-start zoom, the background layers following their share of the camera, the black
+// background camera kept across the restart, the countryside ambience.
+
+#include "app/RunOptions.h"
+#include "app/Subsystems.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "game/level/CameraAction.h"
+#include "game/level/GameScript.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+std::filesystem::path shippedAssets() {
+    const char* env = std::getenv("GAME_TEST_ASSETS");
+    return env ? env : GAME_ASSETS_DIR;
+}
+
+class Level1FrameParts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::setConsoleEnabled(false);
+        app::RunOptions o;
+        o.assetsDir = shippedAssets();
+        o.dataDir = data;
+        eng = app::startEngine(o, false);
+        std::string error;
+        ASSERT_TRUE(eng->scenes().loadNow("1", &error)) << error;
+    }
+    void TearDown() override {
+        eng.reset();
+        std::filesystem::remove_all(data);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) eng->frame(1.f / 60.f);
+    }
+    engine::GameObject& find(const std::string& path) {
+        engine::GameObject* o = eng->world().find(path);
+        if (!o) o = eng->world().findIncludingInactive(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+    int backgroundCameras() {
+        int n = 0;
+        eng->world().forEachObject(true, [&](engine::GameObject& o) {
+            n += o.name() == "BackgroundCamera" && o.persistent();
+            return false;
+        });
+        return n;
+    }
+
+    std::filesystem::path data = testing_support::uniqueTempDir("level1-frame");
+    std::unique_ptr<engine::Engine> eng;
+};
+
+TEST_F(Level1FrameParts, ZoomParallaxBackgroundCameraAndAmbience) {
+    const auto& setup = *find("GameController").getComponent<game::CameraAction>();
+    const float initSize = setup.CameraInitSize, defaultSize = setup.CameraDefaultSize;
+    const engine::Vec3 camera0 = find("Main Camera").transform().position();
+    const engine::Vec3 far0 = find("LevelBackground/Farground").transform().position();
+    const engine::Vec3 near0 = find("LevelBackground/Foreground").transform().position();
+
+    frames(static_cast<int>((setup.initCameraDelay + 0.2f) * 60));
+    const float zooming = find("Main Camera").getComponent<engine::Camera>()->orthographicSize;
+    EXPECT_LT(zooming, initSize);
+    EXPECT_GT(zooming, defaultSize);
+    frames(static_cast<int>(setup.CameraActionTime * 60) + 5);
+    EXPECT_FLOAT_EQ(find("Main Camera").getComponent<engine::Camera>()->orthographicSize, defaultSize);
+
+    frames(240);
+    const engine::Vec3 moved = find("Main Camera").transform().position() - camera0;
+    ASSERT_GT(moved.x, 1.f) << "the camera went after the crate";
+    const engine::Vec3 far = find("LevelBackground/Farground").transform().position() - far0;
+    const engine::Vec3 near = find("LevelBackground/Foreground").transform().position() - near0;
+    EXPECT_NEAR(far.x, moved.x * setup.farground_parallaxAmount, 1e-3f);
+    EXPECT_NEAR(near.x, moved.x * setup.foreground_parallaxAmount, 1e-3f);
+    EXPECT_NEAR(far.y, moved.y * setup.farground_parallaxAmount, 1e-3f);
+    EXPECT_EQ(far.z, 0.f);
+
+    EXPECT_TRUE(find("Main Camera/Game_Weather/Ambience/Countryside").activeSelf());
+    EXPECT_FALSE(find("Main Camera/Game_Weather/Weather/Rain").activeSelf());
+    EXPECT_EQ(backgroundCameras(), 1);
+
+    engine::Ref<game::GameScript> before(find("Main Camera").getComponent<game::GameScript>());
+    before->restart();
+    for (int i = 0; i < 180 && before; ++i) frames(1);
+    ASSERT_FALSE(before) << "the level was loaded again";
+    EXPECT_EQ(backgroundCameras(), 1) << "the restarted level finds the one it made before";
+}
+
+} // namespace
