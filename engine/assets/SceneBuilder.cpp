@@ -304,27 +304,35 @@ struct SceneBuilder::Impl final : FieldReader {
     }
 
     std::unique_ptr<GameObject> templateTree(const std::string& name) {
+        std::unique_ptr<GameObject> root;
+        inTemplate(name, [&](const Json& doc, Scope& own) {
+            if (isGroup(doc)) fail("template \"" + name + "\" holds several objects: place it in an object list, with only \"overrides\"");
+            root = object(doc, "");
+            own.root = root.get();
+        });
+        return root;
+    }
+
+    // Builds template `name` in its own scope and file, as if it were loaded alone: `build` makes
+    // its objects from the document and tells the scope where its paths start.
+    template <class Build> void inTemplate(const std::string& name, Build&& build) {
         if (std::find(templateStack.begin(), templateStack.end(), name) != templateStack.end())
             fail("template \"" + name + "\" contains itself");
         std::string error;
         const Json* doc = templates.source(name, &error);
         if (!doc) fail(error);
-        if (isGroup(*doc)) fail("template \"" + name + "\" holds several objects: place it in an object list, with only \"overrides\"");
-        // Build it in its own scope and file, as if it were loaded alone.
         std::string savedFile = file, savedWhere = where;
         Scope* savedScope = scope;
         Scope own;
         file = templates.fileOf(name).string();
         templateStack.push_back(name);
         scope = &own;
-        auto root = object(*doc, "");
-        own.root = root.get();
+        build(*doc, own);
         resolveAll(own);
         templateStack.pop_back();
         scope = savedScope;
         file = savedFile;
         where = savedWhere;
-        return root;
     }
 
     void overrides(GameObject& o, const Json& ov, const std::string& path) {
@@ -379,25 +387,11 @@ struct SceneBuilder::Impl final : FieldReader {
     }
 
     std::vector<std::unique_ptr<GameObject>> templateGroup(const std::string& name) {
-        if (std::find(templateStack.begin(), templateStack.end(), name) != templateStack.end())
-            fail("template \"" + name + "\" contains itself");
-        std::string error;
-        const Json* doc = templates.source(name, &error);
-        if (!doc) fail(error);
-        std::string savedFile = file, savedWhere = where;
-        Scope* savedScope = scope;
         std::vector<std::unique_ptr<GameObject>> roots;
-        Scope own;
-        own.roots = &roots;
-        file = templates.fileOf(name).string();
-        templateStack.push_back(name);
-        scope = &own;
-        objectList(*doc, roots);
-        resolveAll(own);
-        templateStack.pop_back();
-        scope = savedScope;
-        file = savedFile;
-        where = savedWhere;
+        inTemplate(name, [&](const Json& doc, Scope& own) {
+            own.roots = &roots;
+            objectList(doc, roots);
+        });
         return roots;
     }
 
