@@ -26,6 +26,9 @@ SDL_Window* makeWindow(const std::string& title, int width, int height, bool mul
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::open(const std::string& title, int width, int height,
                                                          std::string* error) {
+    // Fingers reach the engine as touches; SDL's copies of them as mouse events would make every
+    // tap count twice (as the finger and as the pointer).
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = std::string("cannot start SDL video: ") + SDL_GetError();
         return nullptr;
