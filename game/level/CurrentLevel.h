@@ -2,8 +2,9 @@
 // CurrentLevel: a level scene is named by its number ("1" to "105"); the current level is the
 // active scene's name read as a decimal integer, parsed anew wherever it is needed.
 //
-//   currentLevel()   the number, or nothing when the active scene is not a level
-//   kLastLevel       105
+//   parseLevelNumber(name)  the number a scene name stands for, or nothing
+//   currentLevel()          the number, or nothing when the active scene is not a level
+//   kLastLevel              105
 
 #include "engine/core/Engine.h"
 
@@ -15,7 +16,7 @@ namespace game {
 
 inline constexpr int kLastLevel = 105;
 
-inline std::optional<int> levelNumber(const std::string& sceneName) {
+inline std::optional<int> parseLevelNumber(const std::string& sceneName) {
     int n = 0;
     const char* end = sceneName.data() + sceneName.size();
     auto [ptr, ec] = std::from_chars(sceneName.data(), end, n);
@@ -23,6 +24,6 @@ inline std::optional<int> levelNumber(const std::string& sceneName) {
     return n;
 }
 
-inline std::optional<int> currentLevel() { return levelNumber(engine::scenes().activeSceneName()); }
+inline std::optional<int> currentLevel() { return parseLevelNumber(engine::scenes().activeSceneName()); }
 
 } // namespace game
