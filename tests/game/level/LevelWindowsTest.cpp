@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/missions/MissionTracker.h"
+#include "game/missions/Mission_Control.h"
 #include "game/missions/TypeWriter.h"
 #include "game/uianim/UI_Anim_ControllableDoubleGrow.h"
 
@@ -250,6 +251,44 @@ TEST_F(LevelWindowsTest, HintsSlideTheMissionTextOutAndTheLevelRunsOn) {
     EXPECT_FALSE(active("Canvas/HintsWindow/black"));
     EXPECT_EQ(scale("Canvas/HintsWindow/Exit"), (engine::Vec3{0, 0, 0}));
     EXPECT_EQ(pulses(HapticKind::Selection), 2);
+}
+
+TEST_F(LevelWindowsTest, TheMissionArrowWaitsForTheFirstTextHidesUnderWindowsAndTimesOut) {
+    writeLevel("1", Json::parse(R"([{"name": "MissionController"}])"));
+    startLevel("1");
+    auto& record = object("MissionController").addComponent<game::Mission_Control>();
+    auto& tracker = object("MissionController").addComponent<game::MissionTracker>();
+    record.hasArrow = true;
+    record.arrowtype = game::Mission_Control::ArrowType::left;
+    record.arrowtime = 2;
+    const std::string arrow = "Canvas/ControlsWindow/MissionArrow";
+    level().MissionArrowHandling();
+    EXPECT_EQ(scale(arrow), (engine::Vec3{-1, 1, 0})) << "authored pointing right, mirrored to the left";
+
+    eng.frames(30);
+    EXPECT_FALSE(active(arrow)) << "untouched before the first mission text";
+    tracker.InitialMissionGoalTextDisplayed = true;
+    eng.frames(1);
+    EXPECT_TRUE(active(arrow));
+    eng.frames(29);
+    level().createpausedwindow();
+    eng.frames(1);
+    EXPECT_FALSE(active(arrow));
+    const float shown = level().missionArrowTimer;
+    eng.frames(120);
+    EXPECT_FLOAT_EQ(level().missionArrowTimer, shown) << "the timer stands still while hidden and paused";
+    level().destroypausedwindow();
+    eng.frames(1);
+    EXPECT_TRUE(active(arrow));
+    eng.frames(60);
+    EXPECT_FALSE(level().missionArrowTimeout);
+    eng.frames(32); // two seconds shown in all
+    EXPECT_TRUE(level().missionArrowTimeout);
+    EXPECT_FALSE(active(arrow)) << "gone for the rest of the level";
+    level().createMissionWindow("Another goal");
+    settle();
+    eng.frames(60);
+    EXPECT_FALSE(active(arrow));
 }
 
 TEST_F(LevelWindowsTest, TogglesFlipTheSettingsTheCrossesAndTheMusic) {
