@@ -1,5 +1,6 @@
 #include "game/level/cinema_effect.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/ui/Image.h"
 #include "game/level/GameScript.h"
@@ -26,11 +27,18 @@ void cinema_effect::SetTapCatcherActive(const GameScript& level, bool active) {
 
 void cinema_effect::CinemaEffect() {
     if (showCinemaEffect) {
-        if (engine::GameObject* catcher = gameObject().find(kTapCatcher)) catcher->setActive(true);
+        engine::GameObject* catcher = gameObject().find(kTapCatcher);
+        if (catcher) catcher->setActive(true);
+        int started = 0;
         for (const auto& bar : {top, bottom})
-            if (auto* anim = bar ? bar->getComponent<cinema_UI_Anim_Controllable>() : nullptr)
+            if (auto* anim = bar ? bar->getComponent<cinema_UI_Anim_Controllable>() : nullptr) {
                 anim->startRoutine(anim->ShowObject());
-        return;
+                ++started;
+            }
+        if (started > 0) return;
+        // Without a bar that could slide the intro would never end and the level never begin.
+        if (catcher) catcher->setActive(false);
+        engine::Log::error("Intro '" + gameObject().path() + "': no bar with a cinema_UI_Anim_Controllable; the level starts without the intro.");
     }
     for (const auto& bar : {top, bottom})
         if (auto* image = bar ? bar->getComponent<engine::Image>() : nullptr) image->setEnabled(false);

@@ -13,10 +13,12 @@ using namespace level_test;
 namespace {
 
 // The intro window with its two bars (hold 2 s, slide 1 s) and the full-screen tap catcher.
-std::string introScene(bool showIntro) {
-    const std::string bar = R"(, "components": [{"type": "Image", "color": [0, 0, 0]},
+std::string introScene(bool showIntro, bool barsSlide = true) {
+    // A bar: its rectangle, then these components, then its final position (or nothing).
+    const std::string bar = barsSlide ? R"(, "components": [{"type": "Image", "color": [0, 0, 0]},
         {"type": "cinema_UI_Anim_Controllable", "slideCurve": )" + std::string(kLinearCurve) +
-                            R"(, "time": 1, "waittime": 2, "finalPosition": )";
+                                            R"(, "time": 1, "waittime": 2, "finalPosition": )"
+                                      : R"(, "components": [{"type": "Image", "color": [0, 0, 0]}, {"type": "Label", "text": )";
     return R"({"objects": [
       {"name": "Main Camera", "tag": "MainCamera",
        "components": [{"type": "GameScript", "CinemaEffectWindow": "Canvas/CinemaWindow"}]},
@@ -26,8 +28,10 @@ std::string introScene(bool showIntro) {
                          "bottom": "Canvas/CinemaWindow/Bottom", "showCinemaEffect": )" +
            std::string(showIntro ? "true" : "false") + R"(}],
          "children": [
-           {"name": "Top", "rect": {"anchoredPosition": [0, 440], "sizeDelta": [1920, 200]})" + bar + R"([0, 640]}]},
-           {"name": "Bottom", "rect": {"anchoredPosition": [0, -440], "sizeDelta": [1920, 200]})" + bar + R"([0, -640]}]},
+           {"name": "Top", "rect": {"anchoredPosition": [0, 440], "sizeDelta": [1920, 200]})" + bar +
+           (barsSlide ? "[0, 640]" : "\"top\"") + R"(}]},
+           {"name": "Bottom", "rect": {"anchoredPosition": [0, -440], "sizeDelta": [1920, 200]})" + bar +
+           (barsSlide ? "[0, -640]" : "\"bottom\"") + R"(}]},
            {"name": "CinemaWindowDisable", "active": false,
             "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
             "components": [{"type": "Image", "color": [0, 0, 0, 0]},
@@ -36,11 +40,11 @@ std::string introScene(bool showIntro) {
 
 class LevelIntroTest : public LevelPartsFixture {
 protected:
-    void start(bool showIntro = true) {
+    void start(bool showIntro = true, bool barsSlide = true) {
         eng.start();
         started_ = true;
         eng->addSubsystem(std::make_unique<engine::UiSystem>());
-        load(introScene(showIntro));
+        load(introScene(showIntro, barsSlide));
     }
     game::GameScript& level() { return component<game::GameScript>("Main Camera"); }
     engine::Vec2 barPosition(const char* name) {
@@ -151,6 +155,14 @@ TEST_F(LevelIntroTest, ZeroSlideTimeEndsInOneStepEvenWhilePaused) {
     eng->clock().setTimeScale(0);
     top.ShowItem();
     EXPECT_EQ(barPosition("Top"), engine::Vec2(0, 640));
+}
+
+TEST_F(LevelIntroTest, AnIntroWithoutUsableBarsSaysSoAndTheLevelStillBegins) {
+    engine::LogCapture log;
+    start(true, false);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "no bar with a cinema_UI_Anim_Controllable"));
+    EXPECT_FALSE(catcherActive());
+    EXPECT_NEAR(timeOfCompletion(), 0.8, 0.04);
 }
 
 } // namespace
