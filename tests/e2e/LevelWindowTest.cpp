@@ -45,16 +45,26 @@ struct Shot {
     }
 };
 
-// Runs level "1" in a window of `width` x `height` pixels for `frames` frames and returns the last.
-// The window size is the test's own: the game always opens at 1280 x 720.
-std::optional<Shot> runLevelInWindow(int width, int height, int frames, const std::string& file) {
+// Runs level "1" in a window of `width` x `height` pixels for `frames` frames and returns the last;
+// nothing, with the reason in `skip`, when no such window can be had. The window size is the
+// test's own: the game always opens at 1280 x 720.
+std::optional<Shot> runLevelInWindow(int width, int height, int frames, const std::string& file, std::string& skip) {
     app::RunOptions o;
     o.assetsDir = shippedAssets();
     o.dataDir = testing_support::uniqueTempDir("level-window");
     auto engine = app::startEngine(o, true);
     auto* render = engine->subsystem<engine::RenderSystem>();
     auto* window = render ? dynamic_cast<engine::SdlRenderBackend*>(&render->backend()) : nullptr;
-    if (!window) return std::nullopt;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!window) skip = "no display";
+    // Without a display SDL draws off screen, and that driver does not resize its drawing target.
+    else if (driver && std::string(driver) == "offscreen" && (width != 1280 || height != 720))
+        skip = "the off-screen video driver cannot resize; run under Xvfb";
+    if (!skip.empty()) {
+        engine.reset();
+        std::filesystem::remove_all(o.dataDir);
+        return std::nullopt;
+    }
     SDL_SetWindowSize(window->window(), width, height);
     SDL_PumpEvents();
     engine->input().setScreenSize(window->outputSize());
@@ -90,8 +100,9 @@ std::optional<Shot> runLevelInWindow(int width, int height, int frames, const st
 }
 
 TEST(LevelWindow, IntroBarsCoverTheTopAndBottomWhileTheyHold) {
-    auto shot = runLevelInWindow(1280, 720, 30, "level1_intro_1280x720.png");
-    if (!shot) GTEST_SKIP() << "no display";
+    std::string skip;
+    auto shot = runLevelInWindow(1280, 720, 30, "level1_intro_1280x720.png", skip);
+    if (!shot) GTEST_SKIP() << skip;
     ASSERT_EQ(shot->width, 1280);
     EXPECT_GT(shot->blackShare(0, 40), 0.9) << "the top bar";
     EXPECT_GT(shot->blackShare(680, 720), 0.9) << "the bottom bar";
@@ -99,8 +110,9 @@ TEST(LevelWindow, IntroBarsCoverTheTopAndBottomWhileTheyHold) {
 }
 
 TEST(LevelWindow, FourByThreeWindowShowsASixteenByNineBandBetweenBlackBars) {
-    auto shot = runLevelInWindow(1024, 768, 200, "level1_after_intro_1024x768.png");
-    if (!shot) GTEST_SKIP() << "no display";
+    std::string skip;
+    auto shot = runLevelInWindow(1024, 768, 200, "level1_after_intro_1024x768.png", skip);
+    if (!shot) GTEST_SKIP() << skip;
     ASSERT_EQ(shot->height, 768);
     // The band is 576 pixels high, so 96 black rows lie above it and below it; the UI is drawn
     // over the whole window, so the checks keep to rows and edges that its buttons leave free.
@@ -113,8 +125,9 @@ TEST(LevelWindow, FourByThreeWindowShowsASixteenByNineBandBetweenBlackBars) {
 }
 
 TEST(LevelWindow, SixteenByNineWindowHasNoBarsOnceTheIntroIsOver) {
-    auto shot = runLevelInWindow(1280, 720, 200, "level1_after_intro_1280x720.png");
-    if (!shot) GTEST_SKIP() << "no display";
+    std::string skip;
+    auto shot = runLevelInWindow(1280, 720, 200, "level1_after_intro_1280x720.png", skip);
+    if (!shot) GTEST_SKIP() << skip;
     EXPECT_LT(shot->blackShare(2, 60), 0.3);
     EXPECT_LT(shot->blackShare(660, 718), 0.3);
 }
