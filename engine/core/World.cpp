@@ -63,15 +63,28 @@ GameObject& World::adopt(std::unique_ptr<GameObject> root, GameObject* parent) {
     return o;
 }
 
-void World::placed(GameObject& object) {
-    forTree(object, [](GameObject& o) { o.live_ = true; });
-    object.refreshActiveInHierarchy(object.parent_ ? object.parent_->activeInHierarchy_ : true);
+void World::placed(GameObject& object) { placed(std::vector<GameObject*>{&object}); }
+
+void World::placed(const std::vector<GameObject*>& trees) {
+    // Every object of the new trees counts as active before the first callback runs, so that a
+    // first pass finds the objects placed with it (later roots and children included).
+    std::function<void(GameObject&, bool)> mark = [&](GameObject& o, bool parentActive) {
+        o.live_ = true;
+        o.activeInHierarchy_ = parentActive && o.activeSelf_;
+        for (auto& c : o.children_) mark(*c, o.activeInHierarchy_);
+    };
+    for (GameObject* t : trees) mark(*t, t->parent_ ? t->parent_->activeInHierarchy_ : true);
+    // Then their callbacks, in listing order; one may deactivate what is still to come.
+    for (GameObject* t : trees)
+        forTree(*t, [&](GameObject& o) {
+            if (o.activeInHierarchy_) activationChanged(o, true);
+        });
 }
 
 void World::adoptScene(std::vector<std::unique_ptr<GameObject>> roots) {
     std::vector<GameObject*> placedRoots;
     for (auto& r : roots) placedRoots.push_back(&attach(std::move(r), nullptr));
-    for (GameObject* r : placedRoots) placed(*r);
+    placed(placedRoots);
     runSecondPasses();
 }
 

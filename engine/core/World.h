@@ -125,6 +125,7 @@ private:
 
     GameObject& attach(std::unique_ptr<GameObject> root, GameObject* parent); // no callbacks yet
     void placed(GameObject& object);         // lifecycle after an object becomes live
+    void placed(const std::vector<GameObject*>& trees);
     std::unique_ptr<GameObject> cloneTree(const GameObject& source, RefRemap& remap);
     std::unique_ptr<GameObject> copyOf(const GameObject& source); // detached, references remapped
     GameObject* firstWhere(bool includeInactive, const std::function<bool(const GameObject&)>& match) const;

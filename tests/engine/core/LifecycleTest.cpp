@@ -71,6 +71,24 @@ TEST_F(LifecycleTest, SceneStartRunsEveryFirstPassBeforeAnySecondPass) {
     EXPECT_EQ(events, expected);
 }
 
+struct Seeker : Component {
+    std::string lookFor;
+    bool found = false;
+    void onFirstPass() override { found = world().find(lookFor) != nullptr; }
+    static void describe(TypeBuilder<Seeker>& t) { t.field("lookFor", &Seeker::lookFor); }
+};
+
+TEST_F(LifecycleTest, FirstPassFindsObjectsPlacedWithIt) {
+    ComponentRegistry::instance().add<Seeker>();
+    eng.write("scenes/s.json", R"({"objects": [
+        {"name": "A", "components": [{"type": "Seeker", "lookFor": "Grid"}]},
+        {"name": "Grid", "children": [{"name": "Tiles", "components": [{"type": "Seeker", "lookFor": "Hidden"}]}]},
+        {"name": "Off", "active": false, "children": [{"name": "Hidden"}]}]})");
+    ASSERT_TRUE(eng->scenes().loadNow("s"));
+    EXPECT_TRUE(eng->world().find("A")->getComponent<Seeker>()->found) << "a later root is already active";
+    EXPECT_FALSE(eng->world().find("Grid/Tiles")->getComponent<Seeker>()->found) << "inactive objects stay hidden";
+}
+
 TEST_F(LifecycleTest, InactiveObjectGetsItsPassesWhenFirstActivated) {
     GameObject& o = eng->world().createObject("o");
     o.setActive(false);
