@@ -74,6 +74,7 @@ private:
             tasks_.erase(first);
             lock.unlock();
             task();
+            task = nullptr; // what it holds goes before the lock is taken again
             lock.lock();
         }
     }

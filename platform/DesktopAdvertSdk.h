@@ -9,6 +9,8 @@
 //   onScreen()                    the advert on screen: kind, real seconds left, closable
 //   page() / pressClose() / setPresented()   the placeholder, for whatever draws it
 //   sdkThread()                   the id of the thread the callbacks arrive on
+//
+// Destroy it from outside its own callbacks: the destructor waits for its thread to finish.
 
 #include "platform/AdvertSdk.h"
 #include "platform/ServiceOverlay.h"

@@ -1,11 +1,12 @@
 #include "game/services/AdsHandler.h"
 
+#include "game/level/CurrentLevel.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "platform/ServicesSettings.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -15,15 +16,11 @@ namespace {
 
 // Minimum play seconds after an earned reward before the next full-screen advert.
 constexpr float kSecondsAfterReward = 600;
-constexpr int kLastLevel = 105;
 
-// The level number of the active scene, which is named after it ("1" to "105").
-std::optional<int> currentLevel() {
-    const std::string& name = engine::scenes().activeSceneName();
-    int n = 0;
-    auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
-    if (ec != std::errc() || end != name.data() + name.size()) return std::nullopt;
-    return n;
+void destroyHeld(AdsHandler::AdvertHandle& held) {
+    if (!*held) return;
+    (*held)->destroy();
+    held->reset();
 }
 
 } // namespace
@@ -50,21 +47,13 @@ void AdsHandler::onSecondPass() {
 
 void AdsHandler::onFrame() { mainThread()->drain(); }
 
-void AdsHandler::DestroyInterstitialAd() {
-    if (!*_interstitialAd) return;
-    (*_interstitialAd)->destroy();
-    _interstitialAd->reset();
-}
+void AdsHandler::DestroyInterstitialAd() { destroyHeld(_interstitialAd); }
 
 void AdsHandler::LoadInterstitialAd() { load(platform::AdvertKind::Interstitial, &AdsHandler::_interstitialAd); }
 void AdsHandler::LoadRewardedAd() { load(platform::AdvertKind::Rewarded, &AdsHandler::_rewardedAd); }
 
 void AdsHandler::load(platform::AdvertKind kind, AdvertHandle AdsHandler::*handle) {
-    AdvertHandle& held = this->*handle;
-    if (*held) {
-        (*held)->destroy();
-        held->reset();
-    }
+    destroyHeld(this->*handle);
     const platform::ServicesSettings* settings = platform::servicesSettings();
     if (!settings) return;
     const std::string& unit =

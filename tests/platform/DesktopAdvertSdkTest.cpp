@@ -22,12 +22,11 @@ struct Inbox {
     std::vector<std::thread::id> threads;
     std::shared_ptr<Advert> advert;
 
+    // Notifies under the lock: the test may destroy the inbox as soon as it sees the event.
     void note(std::string e) {
-        {
-            std::lock_guard lock(m);
-            events.push_back(std::move(e));
-            threads.push_back(std::this_thread::get_id());
-        }
+        std::lock_guard lock(m);
+        events.push_back(std::move(e));
+        threads.push_back(std::this_thread::get_id());
         cv.notify_all();
     }
     bool waitFor(size_t n, std::chrono::milliseconds limit = 3000ms) {
