@@ -92,6 +92,7 @@ private:
     friend class Component;
     void refreshActiveInHierarchy(bool parentActive);
     template <class F> void forEachInTree(bool includeInactive, F&& f) const;
+    template <class T> static T* componentAs(Component* c);
 
     World* world_;
     std::string name_;
@@ -121,10 +122,20 @@ T& GameObject::addComponent(Args&&... args) {
     return *raw;
 }
 
+// A final type has no subclasses, so its type table identifies it: one pointer comparison in
+// place of a dynamic_cast, which compares type names for every component it passes.
+template <class T>
+T* GameObject::componentAs(Component* c) {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+        return c->type_ == &TypeInfo::of<T>() ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
+
 template <class T>
 T* GameObject::getComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = componentAs<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -132,7 +143,7 @@ template <class T>
 std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = componentAs<T>(c.get())) out.push_back(t);
     return out;
 }
 
