@@ -16,7 +16,7 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
-class GUIControl : public engine::Component {
+class GUIControl final : public engine::Component {
 public:
     /// The drive buttons right and left.
     engine::Ref<engine::GameObject> rightLeftGroup;

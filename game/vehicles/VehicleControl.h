@@ -29,7 +29,7 @@ namespace game {
 
 class VehicleParam;
 
-class VehicleControl : public engine::Component {
+class VehicleControl final : public engine::Component {
 public:
     /// Read for its axes; reset puts its handle back in the centre.
     engine::Ref<engine::Joystick> fixedJoystick;

@@ -23,7 +23,7 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
-class VehicleParam : public engine::Component {
+class VehicleParam final : public engine::Component {
 public:
     enum class VehiclePropulsionType : int32_t { withWheels = 0, withRotor = 1, underWater = 2, boat = 3, crane = 4 };
     friend constexpr std::array<const char*, 5> enumNames(VehiclePropulsionType) {

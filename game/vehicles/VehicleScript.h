@@ -13,7 +13,7 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
-class VehicleScript : public engine::Component {
+class VehicleScript final : public engine::Component {
 public:
     std::vector<engine::Ref<engine::GameObject>> vehicles;
 

@@ -14,7 +14,7 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
-class actionIcon : public engine::Component {
+class actionIcon final : public engine::Component {
 public:
     engine::Ref<engine::GameObject> Hook;
     engine::Ref<engine::GameObject> Magnet;

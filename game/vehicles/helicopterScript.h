@@ -20,7 +20,7 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
-class helicopterScript : public engine::Component {
+class helicopterScript final : public engine::Component {
 public:
     bool helicopterDestroyed = false;
     bool helicopterStart = false;

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class locoslowaccel : public engine::Component {
+class locoslowaccel final : public engine::Component {
 public:
     /// Seconds of the drive ramp while a marked vehicle is active.
     static constexpr float kSlowRampTime = 5;

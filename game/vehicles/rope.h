@@ -14,7 +14,7 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
-class rope : public engine::Component {
+class rope final : public engine::Component {
 public:
     /// Taken from its own object when the scene starts.
     engine::Ref<engine::LineRenderer> linerenderer;

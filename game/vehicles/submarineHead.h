@@ -6,7 +6,7 @@
 
 namespace game {
 
-class submarineHead : public engine::Component {
+class submarineHead final : public engine::Component {
 public:
     void onFrame() override;
 };

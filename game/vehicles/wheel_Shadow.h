@@ -11,7 +11,7 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
-class wheel_Shadow : public engine::Component {
+class wheel_Shadow final : public engine::Component {
 public:
     engine::Ref<engine::GameObject> wheelToFollow;
 

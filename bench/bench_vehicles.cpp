@@ -1,0 +1,143 @@
+// The game's cost per frame: the shipped drive-test level with its three vehicles (excavator,
+// tank, helicopter) run headless as the game runs it — physics, audio, the null renderer and the
+// UI — while the player drives, works the arm, flies and switches. In the same frames, the whole
+// frame is timed, and so is every engine subsystem's share of it (physics alone, then UI, audio
+// and drawing). What is left is the game's own work: the components' callbacks and routines and
+// the engine's dispatch of them. The figure is that work as a fraction of the physics step.
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Subsystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiSystem.h"
+#include "game/GameTypes.h"
+#include "game/vehicles/VehicleControl.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Seconds spent in some subsystems' hooks, summed over the timed frames.
+struct Lap {
+    Clock::time_point started;
+    double seconds = 0;
+};
+
+// Subsystems run in the order they were added: a pair of these around some of them times their
+// every hook (the starting one first, the stopping one after them).
+class Stopwatch final : public engine::Subsystem {
+public:
+    Stopwatch(Lap& lap, bool starts) : lap_(lap), starts_(starts) {}
+    void frameStart() override { mark(); }
+    void physicsStep() override { mark(); }
+    void frameEnd() override { mark(); }
+    void render() override { mark(); }
+    void sceneUnloading() override { mark(); }
+
+private:
+    void mark() {
+        const auto now = Clock::now();
+        if (starts_) lap_.started = now;
+        else lap_.seconds += std::chrono::duration<double>(now - lap_.started).count();
+    }
+    Lap& lap_;
+    bool starts_;
+};
+
+double g_overhead = -1;
+
+// The player's hands: every few seconds another vehicle, and on each one its drive and its joints.
+void drive(game::VehicleControl& c, int frame) {
+    const int phase = frame % 240;
+    if (phase == 0) c.ChangeVehicle();
+    if (phase == 10) {
+        c.SetVehicleMovementRight();
+        c.SetVehicleMovementUp();
+        c.SetRightJointUpMovement();
+        c.SetLeftJointDownMovement();
+    }
+    if (phase == 120) {
+        c.SetVehicleMovementLeft();
+        c.SetVehicleMovementDown();
+        c.SetRightJointDownMovement();
+        c.SetLeftJointUpMovement();
+    }
+    if (phase == 200) {
+        c.SetVehicleMovementStop();
+        c.SetVehicleMovementUpDownStop();
+        c.SetRightJointStopMovement();
+        c.SetLeftJointStopMovement();
+    }
+}
+
+void BM_DriveTestFrame(benchmark::State& state) {
+    engine::Log::setConsoleEnabled(false);
+    engine::registerPhysicsTypes();
+    engine::registerRenderTypes();
+    engine::registerAudioTypes();
+    engine::registerUiTypes();
+    game::registerGameTypes();
+    const auto data = std::filesystem::temp_directory_path() / ("bench-vehicles-" + std::to_string(::getpid()));
+    {
+        engine::EngineConfig config;
+        config.prefsFile = data / "prefs.json";
+        engine::Engine eng(config);
+        Lap physics, others;
+        eng.addSubsystem(std::make_unique<Stopwatch>(physics, true));
+        eng.addSubsystem(std::make_unique<engine::PhysicsSystem>(eng));
+        eng.addSubsystem(std::make_unique<Stopwatch>(physics, false));
+        eng.addSubsystem(std::make_unique<Stopwatch>(others, true));
+        eng.addSubsystem(std::make_unique<engine::AudioSystem>(eng.clock(), engine::AudioBackend::Null));
+        eng.addSubsystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullRenderBackend>(eng.input().screenSize())));
+        eng.addSubsystem(std::make_unique<engine::UiSystem>());
+        eng.addSubsystem(std::make_unique<Stopwatch>(others, false));
+        std::string error;
+        if (!eng.scenes().loadNow("DriveTest", &error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        auto* control = eng.world().find("GameController")->getComponent<game::VehicleControl>();
+        for (int i = 0; i < 180; ++i) eng.frame(1.f / 60); // the intro, the vehicles settle
+        physics.seconds = others.seconds = 0;
+        int frame = 0;
+        const auto begun = Clock::now();
+        for (auto _ : state) {
+            drive(*control, frame++);
+            eng.frame(1.f / 60);
+        }
+        const double total = std::chrono::duration<double>(Clock::now() - begun).count();
+        const double n = static_cast<double>(frame);
+        const double game = total - physics.seconds - others.seconds;
+        state.counters["physics_us"] = physics.seconds / n * 1e6;
+        state.counters["ui_audio_render_us"] = others.seconds / n * 1e6;
+        state.counters["game_us"] = game / n * 1e6;
+        g_overhead = game / physics.seconds;
+    }
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_DriveTestFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (g_overhead >= 0) std::printf("vehicle_frame_overhead %.3f target 0.30\n", g_overhead);
+    return 0;
+}
