@@ -16,7 +16,7 @@ struct Marker : Component {
         t.field("value", &Marker::value).field("other", &Marker::other).field("sibling", &Marker::sibling);
     }
 };
-struct Special : Marker {};
+struct Special final : Marker {};
 
 class HierarchyTest : public ::testing::Test {
 protected:
@@ -45,6 +45,28 @@ TEST_F(HierarchyTest, PathsNamesAndTagsFindObjects) {
     EXPECT_EQ(batch2.depth(), 2);
     EXPECT_EQ(batch2.path(), "Canvas/PausedWindow/batch2");
     EXPECT_EQ(world().find("Canvas/Nope"), nullptr);
+}
+
+TEST_F(HierarchyTest, AFinalComponentTypeIsFoundWhetherAddedByCodeReadFromAFileOrCopied) {
+    ComponentRegistry::instance().add<Marker>();
+    ComponentRegistry::instance().add<Special>();
+    GameObject& a = world().createObject("a");
+    a.addComponent<Marker>();
+    auto& s = a.addComponent<Special>();
+    EXPECT_EQ(a.getComponent<Special>(), &s);
+    EXPECT_EQ(a.getComponents<Special>(), std::vector<Special*>{&s});
+    EXPECT_EQ(a.getComponents<Marker>().size(), 2u) << "the base still finds the final type";
+    GameObject* copy = world().instantiate(a);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->getComponent<Special>(), nullptr);
+    EXPECT_NE(copy->getComponent<Special>(), &s);
+    eng.write("scenes/f.json", R"({"objects": [{"name": "F", "components": [{"type": "Marker", "value": 4}, {"type": "Special"}]}]})");
+    std::string error;
+    ASSERT_TRUE(eng->scenes().loadNow("f", &error)) << error;
+    Special* loaded = world().find("F")->getComponent<Special>();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->value, 0);
+    EXPECT_EQ(world().find("F")->getComponent<Marker>()->value, 4) << "the plain Marker comes first";
 }
 
 TEST_F(HierarchyTest, ActiveInHierarchyFollowsEveryAncestor) {
