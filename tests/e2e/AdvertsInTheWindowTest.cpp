@@ -32,10 +32,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path shippedAssets() {
-    const char* env = std::getenv("GAME_TEST_ASSETS");
-    return env ? env : GAME_ASSETS_DIR;
-}
+using testing_support::shippedAssets;
 
 class AdvertsInTheWindow : public ::testing::Test {
 protected:

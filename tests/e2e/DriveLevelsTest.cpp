@@ -17,7 +17,7 @@
 #include "game/vehicles/VehicleControl.h"
 #include "game/vehicles/VehicleParam.h"
 #include "game/vehicles/helicopterScript.h"
-#include "support/TestEngine.h"
+#include "support/ShippedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -26,27 +26,13 @@
 
 namespace {
 
-std::filesystem::path shippedAssets() {
-    const char* env = std::getenv("GAME_TEST_ASSETS");
-    return env ? env : GAME_ASSETS_DIR;
-}
-
-class DriveLevels : public ::testing::Test {
+class DriveLevels : public testing_support::ShippedGameTest {
 protected:
-    void TearDown() override {
-        eng.reset();
-        std::filesystem::remove_all(data);
-    }
-
     /// Loads a shipped level and plays its intro out.
     void start(const std::string& scene) {
-        engine::Log::setConsoleEnabled(false);
-        app::RunOptions o;
-        o.assetsDir = shippedAssets();
-        o.dataDir = data;
-        eng = app::startEngine(o, false);
-        std::string error;
-        ASSERT_TRUE(eng->scenes().loadNow(scene, &error)) << error;
+        startEngine();
+        loadScene(scene);
+        if (HasFatalFailure()) return;
         control = find("GameController").getComponent<game::VehicleControl>();
         ASSERT_NE(control, nullptr);
         for (int i = 0; i < 400 && !level().cinemaEffectCompleted; ++i) frames(1);
@@ -60,12 +46,6 @@ protected:
             script.apply(++frame, *eng);
             eng->frame(1.f / 60.f);
         }
-    }
-    engine::GameObject& find(const std::string& path) {
-        engine::GameObject* o = eng->world().find(path);
-        if (!o) o = eng->world().findIncludingInactive(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
     }
     game::GameScript& level() { return *find("Main Camera").getComponent<game::GameScript>(); }
     engine::Vec2 at(const std::string& path) { return find(path).transform().position().xy(); }
@@ -97,8 +77,6 @@ protected:
         script = *parsed;
     }
 
-    std::filesystem::path data = testing_support::uniqueTempDir("drive");
-    std::unique_ptr<engine::Engine> eng;
     game::VehicleControl* control = nullptr;
     app::InputScript script;
     int frame = 0;

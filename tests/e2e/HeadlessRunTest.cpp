@@ -1,6 +1,6 @@
 #include "app/HeadlessRunner.h"
 
-#include "support/TestEngine.h"
+#include "support/ShippedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,12 @@
 
 namespace {
 
-std::filesystem::path shippedAssets() {
-    const char* env = std::getenv("GAME_TEST_ASSETS");
-    return env ? env : GAME_ASSETS_DIR;
-}
-
 TEST(HeadlessRun, ShippedSampleSceneRuns) {
     auto data = testing_support::uniqueTempDir("headless");
     app::RunOptions o;
     o.scene = "Sample";
     o.frames = 120;
-    o.assetsDir = shippedAssets();
+    o.assetsDir = testing_support::shippedAssets();
     o.dataDir = data;
     testing::internal::CaptureStdout();
     EXPECT_EQ(app::runHeadless(o), 0);

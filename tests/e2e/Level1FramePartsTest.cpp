@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "game/level/CameraAction.h"
 #include "game/level/GameScript.h"
-#include "support/TestEngine.h"
+#include "support/ShippedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -18,34 +18,11 @@
 
 namespace {
 
-std::filesystem::path shippedAssets() {
-    const char* env = std::getenv("GAME_TEST_ASSETS");
-    return env ? env : GAME_ASSETS_DIR;
-}
-
-class Level1FrameParts : public ::testing::Test {
+class Level1FrameParts : public testing_support::ShippedGameTest {
 protected:
     void SetUp() override {
-        engine::Log::setConsoleEnabled(false);
-        app::RunOptions o;
-        o.assetsDir = shippedAssets();
-        o.dataDir = data;
-        eng = app::startEngine(o, false);
-        std::string error;
-        ASSERT_TRUE(eng->scenes().loadNow("1", &error)) << error;
-    }
-    void TearDown() override {
-        eng.reset();
-        std::filesystem::remove_all(data);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) eng->frame(1.f / 60.f);
-    }
-    engine::GameObject& find(const std::string& path) {
-        engine::GameObject* o = eng->world().find(path);
-        if (!o) o = eng->world().findIncludingInactive(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
+        startEngine();
+        loadScene("1");
     }
     int backgroundCameras() {
         int n = 0;
@@ -56,8 +33,6 @@ protected:
         return n;
     }
 
-    std::filesystem::path data = testing_support::uniqueTempDir("level1-frame");
-    std::unique_ptr<engine::Engine> eng;
 };
 
 TEST_F(Level1FrameParts, ZoomParallaxBackgroundCameraAndAmbience) {

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/level/GameScript.h"
 #include "game/uianim/UI_Anim_ControllableDoubleGrow.h"
-#include "support/TestEngine.h"
+#include "support/ShippedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -20,30 +20,12 @@
 
 namespace {
 
-std::filesystem::path shippedAssets() {
-    const char* env = std::getenv("GAME_TEST_ASSETS");
-    return env ? env : GAME_ASSETS_DIR;
-}
-
-class Level1Run : public ::testing::Test {
+class Level1Run : public testing_support::ShippedGameTest {
 protected:
     void SetUp() override {
-        engine::Log::setConsoleEnabled(false);
-        app::RunOptions o;
-        o.assetsDir = shippedAssets();
-        o.dataDir = data;
-        eng = app::startEngine(o, false);
+        startEngine();
         eng->prefs().setInt("level_activeCount_memory", 1);
-        std::string error;
-        ASSERT_TRUE(eng->scenes().loadNow("1", &error)) << error;
-    }
-    void TearDown() override {
-        eng.reset();
-        std::filesystem::remove_all(data);
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) eng->frame(1.f / 60.f);
+        loadScene("1");
     }
     /// Runs frames until `done` (at most `limit`); false when it never held.
     template <class F> bool runUntil(F&& done, int limit = 600) {
@@ -52,12 +34,6 @@ protected:
             frames(1);
         }
         return done();
-    }
-    engine::GameObject& find(const std::string& path) {
-        engine::GameObject* o = eng->world().find(path);
-        if (!o) o = eng->world().findIncludingInactive(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
     }
     game::GameScript& level() { return *find("Main Camera").getComponent<game::GameScript>(); }
     engine::Vec2 anchored(const std::string& path) { return find(path).getComponent<engine::RectTransform>()->anchoredPosition(); }
@@ -79,8 +55,6 @@ protected:
         return runUntil([&] { return !old; }, 120);
     }
 
-    std::filesystem::path data = testing_support::uniqueTempDir("level1");
-    std::unique_ptr<engine::Engine> eng;
 };
 
 TEST_F(Level1Run, IntroPauseSuccessRestartAndNextLevel) {

@@ -22,10 +22,7 @@
 
 namespace {
 
-std::filesystem::path shippedAssets() {
-    const char* env = std::getenv("GAME_TEST_ASSETS");
-    return env ? env : GAME_ASSETS_DIR;
-}
+using testing_support::shippedAssets;
 
 struct Shot {
     int width = 0, height = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,6 +15,12 @@
 #include <unistd.h>
 
 namespace testing_support {
+
+/// The shipped assets folder (ctest passes it in GAME_TEST_ASSETS).
+inline std::filesystem::path shippedAssets() {
+    const char* env = std::getenv("GAME_TEST_ASSETS");
+    return env ? env : GAME_ASSETS_DIR;
+}
 
 inline std::filesystem::path uniqueTempDir(const std::string& tag) {
     static std::atomic<int> counter{0};

@@ -33,8 +33,7 @@ constexpr Shipped kShipped[] = {
 
 TEST(ShippedSounds, EveryClipLoadsAudibleAndLoopsWithoutAClick) {
     EngineConfig config;
-    const char* assets = std::getenv("GAME_TEST_ASSETS");
-    config.assetsDir = assets ? assets : GAME_ASSETS_DIR;
+    config.assetsDir = testing_support::shippedAssets();
     testing_support::TestEngine scratch{"audio-shipped"};
     config.prefsFile = scratch.dir() / "prefs.json";
     Engine engine(config);

@@ -193,9 +193,7 @@ TEST_F(AnimatorTest, UnknownParameterIsWarnedAboutOnce) {
 }
 
 TEST_F(AnimatorTest, ShippedFadeControllerFadesTheImageOutAndBackToBlack) {
-    const char* env = std::getenv("GAME_TEST_ASSETS");
-    const std::string assets = env ? env : GAME_ASSETS_DIR;
-    std::ifstream in(std::filesystem::path(assets) / "animators" / "Fade.json");
+    std::ifstream in(testing_support::shippedAssets() / "animators" / "Fade.json");
     std::stringstream text;
     text << in.rdbuf();
     Animator& a = animated(text.str(), "Fade");

@@ -15,10 +15,7 @@ using namespace level_test;
 
 namespace {
 
-std::filesystem::path shippedAssets() {
-    const char* env = std::getenv("GAME_TEST_ASSETS");
-    return env ? env : GAME_ASSETS_DIR;
-}
+using testing_support::shippedAssets;
 
 const char* kFrame = R"({"objects": [
   {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0.9, -10]},
