@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Reflect.h"
 #include "game/level/GameScript.h"
+#include "game/level/LevelLookup.h"
 #include "game/vehicles/VehicleControl.h"
 #include "game/vehicles/VehicleParam.h"
 #include "game/vehicles/actionIcon.h"
@@ -41,8 +42,7 @@ void GUIControl::UpdateGUIControls() {
     using Propulsion = VehicleParam::VehiclePropulsionType;
 
     // Shown with more than one vehicle, hidden for good once the level is lost.
-    engine::GameObject* camera = engine::world().find("Main Camera");
-    const GameScript* level = camera ? camera->getComponent<GameScript>() : nullptr;
+    const GameScript* level = levelController();
     show(switchButton, control->GameVehicles.size() != 1 && !(level && level->missionEnd));
 
     show(rightLeftGroup, p->rightLeftGroupPresence == VehicleParam::RightLeftGroupPresence::Yes);

@@ -11,6 +11,7 @@
 #include "engine/render/Animator.h"
 #include "game/level/GameScript.h"
 #include "game/level/Haptic.h"
+#include "game/level/LevelLookup.h"
 #include "game/vehicles/VehicleParam.h"
 #include "game/vehicles/helicopterScript.h"
 
@@ -22,11 +23,6 @@ namespace game {
 namespace {
 
 using Propulsion = VehicleParam::VehiclePropulsionType;
-
-GameScript* levelController() {
-    engine::GameObject* camera = engine::world().find("Main Camera");
-    return camera ? camera->getComponent<GameScript>() : nullptr;
-}
 
 VehicleParam* recordOf(const engine::Ref<engine::GameObject>& root) {
     return root ? root->getComponent<VehicleParam>() : nullptr;
