@@ -200,20 +200,6 @@ MissionTracker* missionTracker() {
     return controller ? controller->getComponent<MissionTracker>() : nullptr;
 }
 
-// By name, as the scene will be once it runs: during the first passes the later objects of a
-// scene are not yet marked active, so the plain lookup would miss them.
-engine::GameObject* findInScene(std::string_view name) {
-    engine::GameObject* found = nullptr;
-    engine::world().forEachObject(true, [&](engine::GameObject& o) {
-        if (o.name() != name) return false;
-        for (const engine::GameObject* a = &o; a; a = a->parent())
-            if (!a->activeSelf()) return false;
-        found = &o;
-        return true;
-    });
-    return found;
-}
-
 engine::GameObject* missionArrow() { return engine::world().find("Canvas/ControlsWindow/MissionArrow"); }
 
 } // namespace
@@ -270,7 +256,7 @@ void GameScript::RepositionZPosition() {
 }
 
 void GameScript::FixGroundUnderGrid() {
-    engine::GameObject* grid = findInScene("Grid");
+    engine::GameObject* grid = engine::world().find("Grid");
     auto* body = grid ? grid->getComponentInChildren<engine::RigidBody2D>(true) : nullptr;
     if (!body) return;
     body->setBodyType(engine::BodyType2D::Static);
