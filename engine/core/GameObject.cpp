@@ -15,6 +15,11 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
+void GameObject::setName(std::string name) {
+    name_ = std::move(name);
+    if (live_) world_->structureChanged();
+}
+
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
@@ -26,6 +31,7 @@ void GameObject::refreshActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    world_->structureChanged();
     world_->activationChanged(*this, now);
     // A callback above may have deactivated us again; children follow what we are now.
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActiveInHierarchy(activeInHierarchy_);
@@ -82,6 +88,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     }
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
+    world_->structureChanged();
     parent_ = parent;
     if (parent)
         parent->children_.push_back(std::move(self));
@@ -98,6 +105,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
 }
 
 GameObject& GameObject::addDetachedChild(std::unique_ptr<GameObject> child) {
+    if (live_) world_->structureChanged();
     child->parent_ = this;
     children_.push_back(std::move(child));
     return *children_.back();

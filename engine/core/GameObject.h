@@ -33,7 +33,7 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     int layer() const { return layer_; }
@@ -122,14 +122,25 @@ T& GameObject::addComponent(Args&&... args) {
     return *raw;
 }
 
-// A final type has no subclasses, so its type table identifies it: one pointer comparison in
-// place of a dynamic_cast, which compares type names for every component it passes.
+// Components are searched by type many times a frame. A component's type table names its exact
+// class, so whether it is a T depends on that table alone: a final T is one pointer comparison,
+// any other component base is asked of dynamic_cast once per component type and remembered.
+// Interfaces that are not components (listener mixins) go through dynamic_cast.
 template <class T>
 T* GameObject::componentAs(Component* c) {
-    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
-        return c->type_ == &TypeInfo::of<T>() ? static_cast<T*>(c) : nullptr;
-    else
+    if constexpr (std::is_base_of_v<Component, T>) {
+        if constexpr (std::is_final_v<T>) {
+            return c->type_ == &TypeInfo::of<T>() ? static_cast<T*>(c) : nullptr;
+        } else {
+            static std::vector<signed char> isT; // by type id: -1 not yet known
+            const uint32_t id = c->type_->id();
+            if (id >= isT.size()) isT.resize(id + 1, -1);
+            if (isT[id] < 0) isT[id] = dynamic_cast<T*>(c) != nullptr;
+            return isT[id] ? static_cast<T*>(c) : nullptr;
+        }
+    } else {
         return dynamic_cast<T*>(c);
+    }
 }
 
 template <class T>

@@ -17,6 +17,11 @@ std::string shortTypeName(const std::type_info& type) {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
+uint32_t nextTypeId() {
+    static uint32_t next = 0;
+    return next++;
+}
+
 const FieldInfo* TypeInfo::field(std::string_view name) const {
     for (const auto& f : fields_)
         if (f.name == name) return &f;

@@ -65,6 +65,8 @@ struct OperationInfo {
 class TypeInfo {
 public:
     const std::string& name() const { return name_; }
+    /// A small number of its own, dense from 0, for tables indexed by type.
+    uint32_t id() const { return id_; }
     uint32_t hooks() const { return hooks_; }
     const FieldInfo* field(std::string_view name) const;
     const OperationInfo* operation(std::string_view name) const;
@@ -79,6 +81,7 @@ public:
 private:
     template <class T> friend class TypeBuilder;
     std::string name_;
+    uint32_t id_ = 0;
     uint32_t hooks_ = 0;
     std::vector<FieldInfo> fields_;
     std::vector<OperationInfo> operations_;
@@ -88,6 +91,8 @@ private:
 
 /// The class name without namespaces ("game::GameScript" -> "GameScript").
 std::string shortTypeName(const std::type_info& type);
+/// The next TypeInfo id.
+uint32_t nextTypeId();
 
 template <class T>
 class TypeBuilder {
@@ -139,6 +144,7 @@ const TypeInfo& TypeInfo::of() {
     static const TypeInfo info = [] {
         TypeInfo t;
         t.name_ = shortTypeName(typeid(T));
+        t.id_ = nextTypeId();
         uint32_t h = 0;
         if (detail::overrides(&T::onFrame, &Component::onFrame)) h |= HookFrame;
         if (detail::overrides(&T::onLateFrame, &Component::onLateFrame)) h |= HookLateFrame;

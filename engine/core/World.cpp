@@ -48,6 +48,7 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
 }
 
 GameObject& World::attach(std::unique_ptr<GameObject> root, GameObject* parent) {
+    structureChanged();
     GameObject& o = *root;
     o.parent_ = parent;
     if (parent)
@@ -66,6 +67,7 @@ GameObject& World::adopt(std::unique_ptr<GameObject> root, GameObject* parent) {
 void World::placed(GameObject& object) { placed(std::vector<GameObject*>{&object}); }
 
 void World::placed(const std::vector<GameObject*>& trees) {
+    structureChanged();
     // Every object of the new trees counts as active before the first callback runs, so that a
     // first pass finds the objects placed with it (later roots and children included).
     std::function<void(GameObject&, bool)> mark = [&](GameObject& o, bool parentActive) {
@@ -338,6 +340,7 @@ std::vector<std::unique_ptr<GameObject>>& World::siblingsOf(GameObject& object) 
 }
 
 void World::destroyNow(GameObject& object) {
+    structureChanged();
     retire(object);
     auto& siblings = siblingsOf(object);
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
@@ -345,6 +348,7 @@ void World::destroyNow(GameObject& object) {
     std::unique_ptr<GameObject> doomed = std::move(*it);
     siblings.erase(it);
     doomed.reset();
+    structureChanged(); // callbacks while it went may have looked things up
 }
 
 void World::destroyComponentNow(Component& c) {
@@ -384,6 +388,7 @@ void World::flushDestroyed() {
 }
 
 void World::dontDestroyOnLoad(GameObject& object) {
+    structureChanged();
     if (object.parent_) object.setParent(nullptr);
     auto it = std::find_if(sceneRoots_.begin(), sceneRoots_.end(), [&](const auto& p) { return p.get() == &object; });
     if (it == sceneRoots_.end()) return; // already kept
@@ -392,6 +397,7 @@ void World::dontDestroyOnLoad(GameObject& object) {
 }
 
 void World::unloadScene() {
+    structureChanged();
     for (auto& r : sceneRoots_) retire(*r);
     std::vector<std::unique_ptr<GameObject>> doomed;
     doomed.swap(sceneRoots_);
@@ -426,15 +432,21 @@ GameObject* World::firstWhere(bool includeInactive, const std::function<bool(con
 }
 
 GameObject* World::find(std::string_view nameOrPath) const {
+    auto cached = findCache_.find(nameOrPath);
+    if (cached != findCache_.end() && cached->second.version == structureVersion_) return cached->second.object.get();
+    GameObject* found = nullptr;
     size_t slash = nameOrPath.find('/');
-    if (slash == std::string_view::npos)
-        return firstWhere(false, [&](const GameObject& o) { return o.name_ == nameOrPath; });
-    std::string_view first = nameOrPath.substr(0, slash), rest = nameOrPath.substr(slash + 1);
-    for (auto* roots : {&sceneRoots_, &keptRoots_})
-        for (const auto& r : *roots)
-            if (r->name_ == first)
-                if (GameObject* g = r->find(rest)) return g;
-    return nullptr;
+    if (slash == std::string_view::npos) {
+        found = firstWhere(false, [&](const GameObject& o) { return o.name_ == nameOrPath; });
+    } else {
+        std::string_view first = nameOrPath.substr(0, slash), rest = nameOrPath.substr(slash + 1);
+        for (auto* roots : {&sceneRoots_, &keptRoots_})
+            for (const auto& r : *roots)
+                if (!found && r->name_ == first) found = r->find(rest);
+    }
+    if (cached == findCache_.end()) cached = findCache_.emplace(std::string(nameOrPath), CachedFind{}).first;
+    cached->second = {structureVersion_, Ref<GameObject>(found)};
+    return found;
 }
 
 GameObject* World::findIncludingInactive(std::string_view name) const {

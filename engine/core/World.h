@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -145,8 +146,18 @@ private:
     void resume(RoutineEntry& entry);
     bool ready(const RoutineEntry& entry) const;
 
+    void structureChanged() { ++structureVersion_; }
+
     const Clock& clock_;
     TemplateStore* templates_ = nullptr;
+    // Lookups by name repeat every frame (components find each other at the moment of use); an
+    // answer holds until an object is placed, destroyed, renamed, moved or (de)activated.
+    uint64_t structureVersion_ = 1;
+    struct CachedFind {
+        uint64_t version = 0;
+        Ref<GameObject> object;
+    };
+    mutable std::map<std::string, CachedFind, std::less<>> findCache_;
     std::vector<std::unique_ptr<GameObject>> sceneRoots_;
     std::vector<std::unique_ptr<GameObject>> keptRoots_;
 

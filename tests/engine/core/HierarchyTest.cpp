@@ -224,3 +224,33 @@ TEST_F(HierarchyTest, SendMessageCallsTheNamedOperation) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HierarchyTest, RepeatedLookupsFollowEveryChangeOfTheScene) {
+    GameObject& canvas = world().createObject("Canvas");
+    EXPECT_EQ(world().find("Window"), nullptr);
+    GameObject& window = world().createObject("Window", &canvas);
+    EXPECT_EQ(world().find("Window"), &window) << "placed";
+    window.setActive(false);
+    EXPECT_EQ(world().find("Window"), nullptr) << "deactivated";
+    EXPECT_EQ(world().find("Canvas/Window"), &window);
+    window.setActive(true);
+    window.setName("Pane");
+    EXPECT_EQ(world().find("Window"), nullptr) << "renamed";
+    EXPECT_EQ(world().find("Pane"), &window);
+    GameObject& other = world().createObject("Other");
+    window.setParent(&other);
+    EXPECT_EQ(world().find("Canvas/Pane"), nullptr) << "moved";
+    EXPECT_EQ(world().find("Other/Pane"), &window);
+    GameObject& first = world().createObject("First");
+    world().destroy(&window);
+    eng.frames(1);
+    EXPECT_EQ(world().find("Pane"), nullptr) << "destroyed";
+    GameObject& twin = world().createObject("Pane");
+    EXPECT_EQ(world().find("Pane"), &twin);
+    first.setName("Pane");
+    EXPECT_EQ(world().find("Pane"), &first) << "the first in listing order wins";
+}
+
+} // namespace
