@@ -12,6 +12,7 @@
 // Objects are created, copied and destroyed through World (World.h).
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
@@ -92,7 +93,6 @@ private:
     friend class Component;
     void refreshActiveInHierarchy(bool parentActive);
     template <class F> void forEachInTree(bool includeInactive, F&& f) const;
-    template <class T> static T* componentAs(Component* c);
 
     World* world_;
     std::string name_;
@@ -122,31 +122,10 @@ T& GameObject::addComponent(Args&&... args) {
     return *raw;
 }
 
-// Components are searched by type many times a frame. A component's type table names its exact
-// class, so whether it is a T depends on that table alone: a final T is one pointer comparison,
-// any other component base is asked of dynamic_cast once per component type and remembered.
-// Interfaces that are not components (listener mixins) go through dynamic_cast.
-template <class T>
-T* GameObject::componentAs(Component* c) {
-    if constexpr (std::is_base_of_v<Component, T>) {
-        if constexpr (std::is_final_v<T>) {
-            return c->type_ == &TypeInfo::of<T>() ? static_cast<T*>(c) : nullptr;
-        } else {
-            static std::vector<signed char> isT; // by type id: -1 not yet known
-            const uint32_t id = c->type_->id();
-            if (id >= isT.size()) isT.resize(id + 1, -1);
-            if (isT[id] < 0) isT[id] = dynamic_cast<T*>(c) != nullptr;
-            return isT[id] ? static_cast<T*>(c) : nullptr;
-        }
-    } else {
-        return dynamic_cast<T*>(c);
-    }
-}
-
 template <class T>
 T* GameObject::getComponent() const {
     for (const auto& c : components_)
-        if (auto* t = componentAs<T>(c.get())) return t;
+        if (auto* t = componentCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -154,7 +133,7 @@ template <class T>
 std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = componentAs<T>(c.get())) out.push_back(t);
+        if (auto* t = componentCast<T>(c.get())) out.push_back(t);
     return out;
 }
 

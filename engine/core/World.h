@@ -183,7 +183,7 @@ T* World::findObjectOfType(bool includeInactive) const {
     T* found = nullptr;
     forEachObject(includeInactive, [&](GameObject& o) {
         for (const auto& c : o.components())
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (auto* t = componentCast<T>(c.get())) {
                 if (!includeInactive && !t->enabled()) continue;
                 found = t;
                 return true;
@@ -198,7 +198,7 @@ std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     forEachObject(includeInactive, [&](GameObject& o) {
         for (const auto& c : o.components())
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (auto* t = componentCast<T>(c.get()))
                 if (includeInactive || t->enabled()) out.push_back(t);
         return false;
     });

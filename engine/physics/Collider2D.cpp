@@ -1,5 +1,6 @@
 #include "engine/physics/Collider2D.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CollisionListener.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -76,7 +77,7 @@ const std::vector<Collider2D::ListenerTarget>& Collider2D::listeners() const {
     s.listeners.clear();
     auto collect = [&](GameObject& o) {
         for (const auto& c : o.components())
-            if (auto* l = dynamic_cast<CollisionListener*>(c.get())) s.listeners.push_back({&o, l});
+            if (auto* l = componentCast<CollisionListener>(c.get())) s.listeners.push_back({&o, l});
     };
     collect(gameObject());
     if (s.body && &s.body->gameObject() != &gameObject()) collect(s.body->gameObject());

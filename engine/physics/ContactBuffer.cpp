@@ -1,5 +1,6 @@
 #include "engine/physics/ContactBuffer.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Box2DConvert.h"
@@ -173,7 +174,7 @@ void ContactBuffer::send(const Event& e, bool fromA) {
         for (GameObject* o : objects) {
             if (!o) continue;
             for (const auto& comp : o->components())
-                if (auto* l = dynamic_cast<CollisionListener*>(comp.get())) targets_.emplace_back(o, l);
+                if (auto* l = componentCast<CollisionListener>(comp.get())) targets_.emplace_back(o, l);
         }
     }
     for (size_t i = 0; i < targets_.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsSystem.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -92,9 +93,9 @@ PhysicsSystem::PhysicsSystem(Engine& engine)
     engine.world().forEachObject(false, [&](GameObject& o) {
         for (const auto& c : o.components()) {
             if (!c->isActiveAndEnabled()) continue;
-            if (auto* b = dynamic_cast<RigidBody2D*>(c.get())) bodies.push_back(b);
-            if (auto* col = dynamic_cast<Collider2D*>(c.get())) colliders.push_back(col);
-            if (auto* j = dynamic_cast<Joint2D*>(c.get())) joints.push_back(j);
+            if (auto* b = componentCast<RigidBody2D>(c.get())) bodies.push_back(b);
+            if (auto* col = componentCast<Collider2D>(c.get())) colliders.push_back(col);
+            if (auto* j = componentCast<Joint2D>(c.get())) joints.push_back(j);
         }
         return false;
     });
@@ -503,7 +504,7 @@ void PhysicsSystem::applyConstraints(RigidBody2D& rb) {
 RigidBody2D* PhysicsSystem::nearestBody(const Collider2D& c) const {
     for (const GameObject* o = &c.gameObject(); o; o = o->parent())
         for (const auto& comp : o->components())
-            if (auto* rb = dynamic_cast<RigidBody2D*>(comp.get()); rb && registered(rb)) return rb;
+            if (auto* rb = componentCast<RigidBody2D>(comp.get()); rb && registered(rb)) return rb;
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/RenderFields.h"
@@ -13,7 +14,7 @@ Camera* Camera::main() {
     Engine::current().world().forEachObject(false, [&](GameObject& o) {
         if (o.tag() != "MainCamera") return false;
         for (const auto& c : o.components())
-            if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->enabled()) {
+            if (auto* cam = componentCast<Camera>(c.get()); cam && cam->enabled()) {
                 found = cam;
                 return true;
             }

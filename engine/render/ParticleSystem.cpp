@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -234,7 +235,7 @@ void ParticleSystem::reportHits() {
         if (!o) continue;
         for (size_t i = 0; i < o->components().size(); ++i) {
             Component* c = o->components()[i].get();
-            if (auto* l = dynamic_cast<ParticleCollisionListener*>(c); l && c->isActiveAndEnabled())
+            if (auto* l = componentCast<ParticleCollisionListener>(c); l && c->isActiveAndEnabled())
                 l->onParticleCollision(gameObject());
         }
     }

@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -53,9 +54,9 @@ void RenderSystem::adoptExisting() {
     Engine::current().world().forEachObject(false, [&](GameObject& o) {
         for (const auto& c : o.components()) {
             if (!c->isActiveAndEnabled()) continue;
-            if (auto* r = dynamic_cast<Renderer*>(c.get())) registry_->add(*r);
-            else if (auto* cam = dynamic_cast<Camera*>(c.get())) registry_->add(*cam);
-            else if (auto* m = dynamic_cast<SpriteMask*>(c.get())) registry_->add(*m);
+            if (auto* r = componentCast<Renderer>(c.get())) registry_->add(*r);
+            else if (auto* cam = componentCast<Camera>(c.get())) registry_->add(*cam);
+            else if (auto* m = componentCast<SpriteMask>(c.get())) registry_->add(*m);
         }
         return false;
     });
@@ -96,7 +97,7 @@ void RenderSystem::gatherMasks(const Camera& camera, const Affine2& worldToPixel
 void RenderSystem::drawCamera(Camera& camera) {
     if (!camera.isActiveAndEnabled()) return; // an earlier camera's listener may have turned it off
     for (const auto& c : camera.gameObject().components())
-        if (auto* listener = dynamic_cast<CameraRenderListener*>(c.get()); listener && c->isActiveAndEnabled())
+        if (auto* listener = componentCast<CameraRenderListener>(c.get()); listener && c->isActiveAndEnabled())
             listener->onCameraRender(camera);
     if (!camera.isActiveAndEnabled()) return;
 

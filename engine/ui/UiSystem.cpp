@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/NullRenderBackend.h"
@@ -37,7 +38,7 @@ template <class F> void walkTree(GameObject& o, F& visit) {
 
 template <class T> bool hasEnabled(const GameObject& o) {
     for (const auto& c : o.components())
-        if (dynamic_cast<T*>(c.get()) && c->isActiveAndEnabled()) return true;
+        if (componentCast<T>(c.get()) && c->isActiveAndEnabled()) return true;
     return false;
 }
 
@@ -86,7 +87,7 @@ template <class F> void UiSystem::forEachElement(F&& visit) const {
 bool UiSystem::filtersAccept(const GameObject& object, Vec2 point) {
     for (const GameObject* o = &object; o; o = o->parent()) {
         for (const auto& c : o->components())
-            if (auto* f = dynamic_cast<const RaycastFilter*>(c.get()))
+            if (auto* f = componentCast<const RaycastFilter>(c.get()))
                 if (c->isActiveAndEnabled() && !f->isRaycastLocationValid(point, nullptr)) return false;
         if (Canvas::rootOn(*o)) break;
     }
@@ -97,7 +98,7 @@ Graphic* UiSystem::raycast(Vec2 point) const {
     Graphic* top = nullptr;
     forEachElement([&](GameObject& o, const RectTransform::Placement& place) {
         for (const auto& c : o.components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
+            auto* g = componentCast<Graphic>(c.get());
             if (g && g->raycastTarget && g->isActiveAndEnabled() && RectTransform::contains(place.toScreen, place.rect, point) &&
                 filtersAccept(o, point))
                 top = g;
@@ -128,9 +129,9 @@ void UiSystem::send(GameObject* target, Handler handler, const PointerEvent& e) 
     // Gathered first: a handler may add or remove components of the object.
     std::vector<Ref<Component>> listeners;
     for (const auto& c : target->components())
-        if (dynamic_cast<PointerListener*>(c.get())) listeners.emplace_back(c.get());
+        if (componentCast<PointerListener>(c.get())) listeners.emplace_back(c.get());
     for (const auto& ref : listeners)
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) (dynamic_cast<PointerListener*>(c)->*handler)(e);
+        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) (componentCast<PointerListener>(c)->*handler)(e);
 }
 
 void UiSystem::move(Pointer& p, int finger, Vec2 position) {
@@ -210,11 +211,11 @@ void UiSystem::repaint() {
     std::vector<Ref<Component>> listeners;
     auto gather = [&](GameObject& o) {
         for (const auto& c : o.components())
-            if (dynamic_cast<UiRepaintListener*>(c.get())) listeners.emplace_back(c.get());
+            if (componentCast<UiRepaintListener>(c.get())) listeners.emplace_back(c.get());
     };
     for (Canvas* canvas : liveCanvases()) walkTree(canvas->gameObject(), gather);
     for (const auto& ref : listeners)
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) dynamic_cast<UiRepaintListener*>(c)->onUiRepaint();
+        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) componentCast<UiRepaintListener>(c)->onUiRepaint();
 }
 
 void UiSystem::frameStart() {
@@ -237,7 +238,7 @@ void UiSystem::draw(RenderBackend& backend) {
         const float scale = canvas->scaleFactor();
         auto visit = [&](GameObject& o, const RectTransform::Placement& place) {
             for (const auto& c : o.components())
-                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled())
+                if (auto* g = componentCast<Graphic>(c.get()); g && g->isActiveAndEnabled())
                     g->draw({*batch_, textures_, place.toScreen, place.rect, scale, drawsPixels});
         };
         walk(canvas->gameObject(), RectTransform::placementOf(canvas->gameObject()), visit);

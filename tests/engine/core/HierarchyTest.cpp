@@ -254,3 +254,40 @@ TEST_F(HierarchyTest, RepeatedLookupsFollowEveryChangeOfTheScene) {
 }
 
 } // namespace
+
+namespace {
+
+struct Listener {
+    virtual ~Listener() = default;
+    virtual int heard() const = 0;
+};
+struct Padding {
+    virtual ~Padding() = default;
+    double room[3]{};
+};
+struct Plain : Component {};
+struct Hearing : Component, Listener {
+    int heard() const override { return 1; }
+};
+struct HearingLater : Component, Padding, Listener { // the mixin further inside the object
+    int heard() const override { return 2; }
+};
+struct HearingChild : Hearing {};
+
+TEST_F(HierarchyTest, ComponentCastsAgreeWithDynamicCastForEveryKindOfComponent) {
+    GameObject& o = world().createObject("o");
+    std::vector<Component*> all{&o.addComponent<Plain>(), &o.addComponent<Hearing>(), &o.addComponent<HearingLater>(),
+                                &o.addComponent<HearingChild>(), &o.addComponent<HearingLater>()};
+    for (int round = 0; round < 2; ++round) // the second round answers from what the first learned
+        for (Component* c : all) {
+            EXPECT_EQ(componentCast<Listener>(c), dynamic_cast<Listener*>(c));
+            EXPECT_EQ(componentCast<Hearing>(c), dynamic_cast<Hearing*>(c));
+            EXPECT_EQ(componentCast<const Listener>(static_cast<const Component*>(c)), dynamic_cast<const Listener*>(c));
+        }
+    EXPECT_EQ(componentCast<Listener>(all[2])->heard(), 2);
+    EXPECT_EQ(o.getComponents<Listener>().size(), 4u);
+    EXPECT_EQ(o.getComponent<Hearing>(), all[1]) << "a subclass counts, in order";
+    EXPECT_EQ(componentCast<Listener>(static_cast<Component*>(nullptr)), nullptr);
+}
+
+} // namespace
