@@ -228,16 +228,16 @@ TEST_F(Contacts, AnObjectDestroyedInACallbackHearsNothingInTheFramesLaterSteps) 
     GameObject& rider = object("Rider", {0, 1}, &b); // its collider moves with the ball's body
     rider.addComponent<CircleCollider2D>().setRadius(0.1f);
     auto& riderHears = rider.addComponent<Listener>();
-    int calls = 0;
-    size_t riderHeardBefore = 0;
+    int calls = 0, riderCallsAfter = 0;
+    // Both listeners are gone after the frame: count what they hear while it runs.
+    riderHears.reaction = [&](Listener&, const std::string&) { riderCallsAfter += calls > 0; };
     hears.reaction = [&](Listener& self, const std::string&) {
         if (++calls > 1) return;
-        riderHeardBefore = riderHears.heard.size();
         self.gameObject().world().destroy(&self.gameObject());
     };
     eng.frames(1, 0.3f); // fifteen steps in one frame: the ball lands in one of the first
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(riderHears.heard.size(), riderHeardBefore) << "its children go with it";
+    EXPECT_EQ(riderCallsAfter, 0) << "its children go with it";
     EXPECT_EQ(world().find("Ball"), nullptr);
 }
 
