@@ -111,21 +111,23 @@ TEST_F(ControllerTest, ReleasingTheVerticalButtonBringsItToZeroInFiveSixthsOfThe
 TEST_F(ControllerTest, JointButtonsSetTheirValuesAtOnceTheRightPairTurnedRound) {
     load(scene(plain("A"), R"("A")"));
     struct Press {
-        void (VehicleControl::*op)();
-        float VehicleControl::*value;
+        void (*press)(VehicleControl&);
+        float (*value)(const VehicleControl&);
         float expected;
     };
+    auto right = [](const VehicleControl& c) { return c.RightUpDownDirection; };
+    auto left = [](const VehicleControl& c) { return c.LeftUpDownDirection; };
     const Press presses[] = {
-        {&VehicleControl::SetRightJointUpMovement, &VehicleControl::RightUpDownDirection, -1},
-        {&VehicleControl::SetRightJointDownMovement, &VehicleControl::RightUpDownDirection, 1},
-        {&VehicleControl::SetRightJointStopMovement, &VehicleControl::RightUpDownDirection, 0},
-        {&VehicleControl::SetLeftJointUpMovement, &VehicleControl::LeftUpDownDirection, 1},
-        {&VehicleControl::SetLeftJointDownMovement, &VehicleControl::LeftUpDownDirection, -1},
-        {&VehicleControl::SetLeftJointStopMovement, &VehicleControl::LeftUpDownDirection, 0},
+        {[](VehicleControl& c) { c.SetRightJointUpMovement(); }, right, -1},
+        {[](VehicleControl& c) { c.SetRightJointDownMovement(); }, right, 1},
+        {[](VehicleControl& c) { c.SetRightJointStopMovement(); }, right, 0},
+        {[](VehicleControl& c) { c.SetLeftJointUpMovement(); }, left, 1},
+        {[](VehicleControl& c) { c.SetLeftJointDownMovement(); }, left, -1},
+        {[](VehicleControl& c) { c.SetLeftJointStopMovement(); }, left, 0},
     };
     for (const Press& p : presses) {
-        (control->*p.op)();
-        EXPECT_EQ(control->*p.value, p.expected);
+        p.press(*control);
+        EXPECT_EQ(p.value(*control), p.expected);
     }
 }
 
