@@ -224,23 +224,22 @@ struct SceneBuilder::Impl final : FieldReader {
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
             fail("a component needs a \"type\" string, found " + c.dump());
         const std::string type = c["type"].get<std::string>();
+        readFields(newComponent(o, type), c, true);
+    }
+
+    Component& newComponent(GameObject& o, const std::string& type) {
         const TypeInfo& info = typeNamed(type);
         std::unique_ptr<Component> comp = info.create();
         if (!comp) fail("component type \"" + type + "\" cannot be created from a file");
-        Component& added = o.addComponent(std::move(comp), info);
-        readFields(added, c, true);
+        return o.addComponent(std::move(comp), info);
     }
 
     // Sets the fields of the component of `type` on `o`, adding it when `addIfMissing`.
     void componentFields(GameObject& o, const std::string& type, const Json& fields, bool addIfMissing) {
         field.clear();
-        const TypeInfo& info = typeNamed(type);
+        typeNamed(type); // an unknown type is an error even where nothing is added
         Component* c = o.getComponent(type);
-        if (!c && addIfMissing) {
-            std::unique_ptr<Component> comp = info.create();
-            if (!comp) fail("component type \"" + type + "\" cannot be created from a file");
-            c = &o.addComponent(std::move(comp), info);
-        }
+        if (!c && addIfMissing) c = &newComponent(o, type);
         if (!c) fail("no " + type + " to override");
         readFields(*c, fields, false);
     }

@@ -29,8 +29,6 @@ public:
     const nlohmann::json* source(std::string_view name, std::string* error);
     std::unique_ptr<GameObject> build(std::string_view name, World& world, std::string* error);
     std::filesystem::path fileOf(std::string_view name) const { return dir_ / (std::string(name) + ".json"); }
-    /// Forgets parsed files (tests that rewrite them).
-    void clearCache() { cache_.clear(); }
 
 private:
     std::filesystem::path dir_;

@@ -3,7 +3,7 @@
 //
 //   Vec2, Vec3, Color        plain value types with the usual operators
 //   kPi, deg2rad, rad2deg    angle conversions
-//   clamp01, lerp, inverseLerp, moveTowards, deltaAngle, approximately, pingPong, smoothStep
+//   clamp01, lerp, inverseLerp, deltaAngle, approximately, pingPong, smoothStep
 //   smoothDamp               critically damped smoothing of a position towards a goal
 
 #include <algorithm>
@@ -67,7 +67,6 @@ struct Color {
 
 inline constexpr float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 inline constexpr float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
-inline constexpr float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 inline constexpr Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * clamp01(t); }
 inline constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * clamp01(t); }
 inline constexpr Color lerp(Color a, Color b, float t) {
@@ -75,11 +74,6 @@ inline constexpr Color lerp(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 inline constexpr float inverseLerp(float a, float b, float v) { return a != b ? clamp01((v - a) / (b - a)) : 0.f; }
-
-inline float moveTowards(float current, float target, float maxDelta) {
-    if (std::fabs(target - current) <= maxDelta) return target;
-    return current + std::copysign(maxDelta, target - current);
-}
 
 /// Shortest signed difference from `current` to `target`, in degrees (-180, 180].
 inline float deltaAngle(float current, float target) {

@@ -68,6 +68,8 @@ namespace detail {
 [[noreturn]] inline void wrongType(const char* expected, const Json& j) {
     throw ContentError(std::string("expected ") + expected + ", found " + j.type_name() + " " + j.dump());
 }
+/// An object reference left empty: null or "".
+inline bool noReference(const Json& j) { return j.is_null() || (j.is_string() && j.get_ref<const std::string&>().empty()); }
 inline float number(const Json& j) {
     if (!j.is_number()) wrongType("a number", j);
     return j.get<float>();
@@ -155,7 +157,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <>
 struct FieldCodec<Ref<GameObject>> {
     static void read(Ref<GameObject>& out, const Json& j, FieldReader& r) {
-        if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
+        if (detail::noReference(j)) {
             out.reset();
             return;
         }
@@ -168,7 +170,7 @@ struct FieldCodec<Ref<GameObject>> {
 template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static void read(Ref<T>& out, const Json& j, FieldReader& r) {
-        if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
+        if (detail::noReference(j)) {
             out.reset();
             return;
         }
