@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/level/LevelTypes.h"
+#include "game/missions/MissionsTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/uianim/UiAnimTypes.h"
 #include "game/vehicles/VehicleTypes.h"
@@ -9,6 +10,7 @@ namespace game {
 
 void registerGameTypes() {
     registerLevelTypes();
+    registerMissionsTypes();
     registerUiAnimTypes();
     registerServicesTypes();
     registerVehicleTypes();
