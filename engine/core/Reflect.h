@@ -4,7 +4,7 @@
 //
 //   FieldReader        what the loader offers a field while reading (deferred object references)
 //   FieldCodec<M>      how a member of type M is spelt in JSON; specialise it for new kinds
-//   TemplateRef        a field naming a template to copy
+//   TemplateRef        a field naming a template to copy (TemplateRef.h)
 //
 // Spelling in scene files:
 //   bool, int, float, string       as JSON values (a float field takes an integer too)
@@ -26,6 +26,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/TemplateRef.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
@@ -46,16 +47,6 @@ public:
     /// Resolves an object path once every object of the file exists. A path that leads nowhere
     /// is an error of this field.
     virtual void deferObject(std::string path, std::function<void(GameObject&)> assign) = 0;
-};
-
-/// A field that names a template (a loadable resource) to copy.
-struct TemplateRef {
-    std::string name;
-    explicit operator bool() const { return !name.empty(); }
-    /// A copy of the template under `parent`; null (with an error logged) when it cannot be made.
-    GameObject* instantiate(World& world, GameObject* parent = nullptr) const {
-        return name.empty() ? nullptr : world.instantiate(name, parent);
-    }
 };
 
 template <class E>
@@ -187,7 +178,7 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 template <>
 struct FieldCodec<TemplateRef> {
     static void read(TemplateRef& out, const Json& j, FieldReader&) {
-        if (j.is_null()) {
+        if (detail::noReference(j)) {
             out.name.clear();
             return;
         }

@@ -274,25 +274,37 @@ std::unique_ptr<GameObject> World::copyOf(const GameObject& source) {
 GameObject* World::instantiate(const GameObject& source, GameObject* parent) { return &adopt(copyOf(source), parent); }
 
 GameObject* World::instantiateAt(const GameObject& source, Vec3 worldPosition, float worldRotation, GameObject* parent) {
-    GameObject& o = attach(copyOf(source), parent);
+    return &placeAt(copyOf(source), worldPosition, worldRotation, parent);
+}
+
+GameObject& World::placeAt(std::unique_ptr<GameObject> tree, Vec3 worldPosition, float worldRotation, GameObject* parent) {
+    GameObject& o = attach(std::move(tree), parent);
     o.transform_.setPosition(worldPosition);
     o.transform_.setRotation(worldRotation);
     placed(o);
-    return &o;
+    return o;
 }
 
-GameObject* World::instantiate(std::string_view templateName, GameObject* parent) {
+std::unique_ptr<GameObject> World::buildTemplate(std::string_view templateName) {
     if (!templates_) {
         Log::error("No templates to copy '" + std::string(templateName) + "' from.");
         return nullptr;
     }
     std::string error;
     std::unique_ptr<GameObject> tree = templates_->build(templateName, *this, &error);
-    if (!tree) {
-        Log::error(error);
-        return nullptr;
-    }
-    return &adopt(std::move(tree), parent);
+    if (!tree) Log::error(error);
+    return tree;
+}
+
+GameObject* World::instantiate(std::string_view templateName, GameObject* parent) {
+    std::unique_ptr<GameObject> tree = buildTemplate(templateName);
+    return tree ? &adopt(std::move(tree), parent) : nullptr;
+}
+
+GameObject* World::instantiateAt(std::string_view templateName, Vec3 worldPosition, float worldRotation,
+                                 GameObject* parent) {
+    std::unique_ptr<GameObject> tree = buildTemplate(templateName);
+    return tree ? &placeAt(std::move(tree), worldPosition, worldRotation, parent) : nullptr;
 }
 
 // ---- destroy ----

@@ -72,6 +72,9 @@ public:
                               GameObject* parent = nullptr);
     /// A copy of the template named `name` (logs an error and returns null when it cannot be made).
     GameObject* instantiate(std::string_view templateName, GameObject* parent = nullptr);
+    /// The same, placed at a world position and rotation (degrees) before its first pass.
+    GameObject* instantiateAt(std::string_view templateName, Vec3 worldPosition, float worldRotation,
+                              GameObject* parent = nullptr);
     /// Places a detached tree into the world (loader and copies use this).
     GameObject& adopt(std::unique_ptr<GameObject> root, GameObject* parent = nullptr);
     /// Replaces the active scene's roots: first passes of all, then second passes of all.
@@ -125,6 +128,8 @@ private:
     friend class Component;
 
     GameObject& attach(std::unique_ptr<GameObject> root, GameObject* parent); // no callbacks yet
+    GameObject& placeAt(std::unique_ptr<GameObject> tree, Vec3 worldPosition, float worldRotation, GameObject* parent);
+    std::unique_ptr<GameObject> buildTemplate(std::string_view templateName); // logs why on failure
     void placed(GameObject& object);         // lifecycle after an object becomes live
     void placed(const std::vector<GameObject*>& trees);
     std::unique_ptr<GameObject> cloneTree(const GameObject& source, RefRemap& remap);

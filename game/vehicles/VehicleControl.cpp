@@ -12,6 +12,7 @@
 #include "game/level/GameScript.h"
 #include "game/level/Haptic.h"
 #include "game/level/LevelLookup.h"
+#include "game/level/VolumeFactor.h"
 #include "game/vehicles/VehicleParam.h"
 #include "game/vehicles/helicopterScript.h"
 
@@ -45,10 +46,6 @@ size_t drivenWheelCount(const VehicleParam& p) {
 }
 
 bool mirrored(const engine::GameObject& root) { return root.transform().localScale().x < 0; }
-
-void stopIfSet(const engine::Ref<engine::AudioSource>& source) {
-    if (source) source->stop();
-}
 
 // Starts a ramp: its own flag on, the other two off, from the current value, progress 0.
 void startRamp(bool& on, bool& offA, bool& offB, float& startVal, float current, float& progress) {
@@ -84,16 +81,16 @@ void VehicleControl::onSecondPass() {
         if (drivenWheelCount(*p) < static_cast<size_t>(std::max(p->wheelCount, 0)))
             engine::Log::error(where + " lists fewer wheels than its wheelCount; the missing ones are not driven.");
     }
+    reportMissingParts();
     InvertHingeJoint2Dlimits();
     InvertSliderJoint2Dlimits();
-    stopIfSet(engineSound);
-    stopIfSet(joint1Sound);
-    stopIfSet(joint2Sound);
-    stopIfSet(joint3Sound);
-    stopIfSet(actionSound);
+    InitiateSounds();
+    stopSources();
+    ReduceVehicleSounds(volumeLevelFactor());
 }
 
 void VehicleControl::onFrame() {
+    SetSirenSmokeParam();
     SetTrackAnim();
     JoystickAngleCalculator();
     JoystickDirection();
@@ -101,6 +98,10 @@ void VehicleControl::onFrame() {
     ResetControlsOnGamePause();
     SetLerpFunc();
     SetLerpFuncUpDown();
+    HandleVehicleSounds();
+    ActionButtonIconUpdate();
+    ActionButtonNOActuation();
+    ActionButtonSound();
     StopAllVehicles();
 }
 
@@ -148,13 +149,10 @@ void VehicleControl::ChangeVehicle() {
     StopAllVehiclesNoLimit();
     RightLeftDirectionlerp = 0;
     RightLeftDirection = 0;
-    stopIfSet(engineSound);
-    stopIfSet(joint1Sound);
-    stopIfSet(joint2Sound);
-    stopIfSet(joint3Sound);
-    stopIfSet(actionSound);
+    stopSources();
     ++activeVehicleIndex;
     if (activeVehicleIndex >= static_cast<int>(GameVehicles.size())) activeVehicleIndex = 0;
+    InitiateSounds();
     if (GameScript* level = levelController()) level->StartVehicleCameraZoom();
     hapticPulse(platform::HapticKind::Selection);
 }
@@ -496,6 +494,7 @@ void VehicleControl::describe(engine::TypeBuilder<VehicleControl>& t) {
         .op("SetLeftJointDownMovement", &VehicleControl::SetLeftJointDownMovement)
         .op("SetLeftJointStopMovement", &VehicleControl::SetLeftJointStopMovement)
         .op("ChangeVehicle", &VehicleControl::ChangeVehicle)
+        .op("ActionButtonActuation", &VehicleControl::ActionButtonActuation)
         .op("StopAllVehicles", &VehicleControl::StopAllVehicles)
         .op("StopAllVehiclesNoLimit", &VehicleControl::StopAllVehiclesNoLimit);
 }

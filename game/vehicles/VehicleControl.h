@@ -11,6 +11,10 @@
 //   ChangeVehicle / StopAllVehicles / StopAllVehiclesNoLimit   switch and input resets
 //   frame steps                              joystick, mirror sign, pause reset, ramps, track
 //   physics steps                            wheels, joints and winch, boat, submarine, helicopter
+//   ActionButtonActuation                    the action button's press: operates the active tool
+//   tool steps (VehicleControlTools.cpp)     icon tint, tools of inactive vehicles off, tool sound
+//   sound steps (VehicleControlSounds.cpp)   sources of the active vehicle, volumes, engine and
+//                                            joint pitch, exhaust smoke and siren lights
 //   activeVehicle() / activeParam()          the active root and its record
 
 #include "engine/audio/AudioSource.h"
@@ -97,6 +101,8 @@ public:
     void SetLeftJointDownMovement();
     void SetLeftJointStopMovement();
     void ChangeVehicle();
+    /// Both action buttons: operates the active vehicle's tool.
+    void ActionButtonActuation();
 
     // Input resets.
     void StopAllVehicles();
@@ -114,6 +120,15 @@ public:
     void updateDirectionwithLerp(float initialVal, float finalVal, float timeDuration);
     /// One vertical ramp step from initialVal towards finalVal over timeDuration seconds.
     void updateDirectionwithLerpUpDown(float initialVal, float finalVal, float timeDuration);
+    void SetSirenSmokeParam();
+    void HandleVehicleSounds();
+    void ActionButtonIconUpdate();
+    void ActionButtonNOActuation();
+    void ActionButtonSound();
+
+    // Sound sources: the active vehicle's, taken at start and at every switch; volumes divided once.
+    void InitiateSounds();
+    void ReduceVehicleSounds(float reductionFactor);
 
     // Start-up steps: mirror the joint limits of mirrored vehicles.
     void InvertHingeJoint2Dlimits();
@@ -136,6 +151,12 @@ public:
     VehicleParam* activeParam() const;
 
     static void describe(engine::TypeBuilder<VehicleControl>& t);
+
+private:
+    /// Start-up: one log line per vehicle whose tool or sound sources the scene left out.
+    void reportMissingParts() const;
+    /// Stops each of the five sources that is set.
+    void stopSources();
 };
 
 } // namespace game

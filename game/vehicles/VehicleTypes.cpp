@@ -11,6 +11,17 @@
 #include "game/vehicles/rope.h"
 #include "game/vehicles/submarineHead.h"
 #include "game/vehicles/wheel_Shadow.h"
+#include "game/vehicles/PlayOnceOnLocomotive.h"
+#include "game/vehicles/emergencyVehicles.h"
+#include "game/vehicles/submarine_Sound.h"
+#include "game/vehicles/tools/DrillBit.h"
+#include "game/vehicles/tools/JackHammer.h"
+#include "game/vehicles/tools/RotatingDrum.h"
+#include "game/vehicles/tools/cement_mixer_script.h"
+#include "game/vehicles/tools/collCheckerRock.h"
+#include "game/vehicles/tools/hook_script.h"
+#include "game/vehicles/tools/sawBladespark.h"
+#include "game/vehicles/tools/watercannon_script.h"
 
 namespace game {
 
@@ -26,6 +37,17 @@ void registerVehicleTypes() {
     r.add<submarineHead>();
     r.add<wheel_Shadow>();
     r.add<rope>();
+    r.add<emergencyVehicles>();
+    r.add<PlayOnceOnLocomotive>();
+    r.add<submarine_Sound>();
+    r.add<DrillBit>();
+    r.add<JackHammer>();
+    r.add<cement_mixer_script>();
+    r.add<RotatingDrum>();
+    r.add<watercannon_script>();
+    r.add<hook_script>();
+    r.add<sawBladespark>();
+    r.add<collCheckerRock>();
 }
 
 } // namespace game

@@ -1,0 +1,294 @@
+// VehicleControl's action button: the press that operates the active vehicle's tool, and the
+// every-frame steps that tint the button's icon by the tool's state, switch off the tools of the
+// vehicles left behind and keep the running tool's sound going.
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/ui/Graphic.h"
+#include "game/level/GameScript.h"
+#include "game/level/Haptic.h"
+#include "game/level/LevelLookup.h"
+#include "game/vehicles/GUIControl.h"
+#include "game/vehicles/VehicleControl.h"
+#include "game/vehicles/VehicleParam.h"
+#include "game/vehicles/tools/DrillBit.h"
+#include "game/vehicles/tools/JackHammer.h"
+#include "game/vehicles/tools/cement_mixer_script.h"
+#include "game/vehicles/tools/hook_script.h"
+
+#include <optional>
+#include <string>
+
+namespace game {
+
+namespace {
+
+using Tool = VehicleParam::ActionButtonType;
+
+constexpr engine::Color kRunningTint{0, 0, 0, 245.f / 255.f};
+constexpr engine::Color kStoppedTint = engine::Color::white();
+constexpr float kSawSpeed = 200;
+
+bool hasTool(const VehicleParam& p) { return p.actionButtonPresence == VehicleParam::ActionButtonPresence::Yes; }
+
+Tool toolOf(const VehicleParam& p) {
+    return p.actionButtonSize == VehicleParam::ActionButtonSize::Small ? p.actionButtonType
+                                                                        : static_cast<Tool>(p.actionButtonLargeType);
+}
+
+// Where each tool sits under the vehicle root: the part (a child, or a child of a child), the
+// tool's own child of that part ("" for the part itself), and the icon child of the button.
+struct ToolPlace {
+    const char* part;
+    const char* child;
+    const char* icon;
+    const char* component; // what the tool's object carries
+};
+
+std::optional<ToolPlace> placeOf(Tool t) {
+    switch (t) {
+    case Tool::Drill: return ToolPlace{"Body", "Drill", "Drill", "DrillBit"};
+    case Tool::Saw: return ToolPlace{"Body", "", "Saw", "HingeJoint2D"};
+    case Tool::Jackhammer: return ToolPlace{"Hammer", "Bit", "JackHammer", "JackHammer"};
+    case Tool::Screw: return ToolPlace{"Drill", "Bit", "Screw", "DrillBit"};
+    case Tool::Water: return ToolPlace{"WaterHose", "water", "Water", "cement_mixer_script"};
+    case Tool::Concrete: return ToolPlace{"Body", "cement", "Cement", "cement_mixer_script"};
+    case Tool::Asphalt: return ToolPlace{"Body", "asphalt", "Asphalt", "cement_mixer_script"};
+    default: return std::nullopt;
+    }
+}
+
+engine::GameObject* toolObject(const engine::GameObject& root, const VehicleParam& p, Tool t) {
+    if (t == Tool::Hook) return p.hookObj.get();
+    const std::optional<ToolPlace> place = placeOf(t);
+    if (!place) return nullptr;
+    engine::GameObject* part = root.find(place->part);
+    if (!part) part = root.findDescendant(place->part);
+    if (!part || !*place->child) return part;
+    return part->find(place->child);
+}
+
+// The switch of a bit or a nozzle: `startAction` or `pour`; null for other tools or a missing one.
+bool* switchOf(const engine::GameObject& root, const VehicleParam& p, Tool t) {
+    engine::GameObject* o = toolObject(root, p, t);
+    if (!o) return nullptr;
+    switch (t) {
+    case Tool::Drill:
+    case Tool::Screw:
+        if (auto* bit = o->getComponent<DrillBit>()) return &bit->startAction;
+        return nullptr;
+    case Tool::Jackhammer:
+        if (auto* bit = o->getComponent<JackHammer>()) return &bit->startAction;
+        return nullptr;
+    case Tool::Water:
+    case Tool::Concrete:
+    case Tool::Asphalt:
+        if (auto* nozzle = o->getComponent<cement_mixer_script>()) return &nozzle->pour;
+        return nullptr;
+    default: return nullptr;
+    }
+}
+
+// The saw's hinge on "Body"; null once the vehicle's destruction has removed it.
+engine::HingeJoint2D* sawHinge(const engine::GameObject& root, const VehicleParam& p) {
+    engine::GameObject* body = toolObject(root, p, Tool::Saw);
+    return body ? body->getComponent<engine::HingeJoint2D>() : nullptr;
+}
+
+hook_script* hookOf(const VehicleParam& p) { return p.hookObj ? p.hookObj->getComponent<hook_script>() : nullptr; }
+
+// Whether the tool runs: nothing for a launcher, a magnet, a missing tool or a saw at a speed
+// other than its two.
+std::optional<bool> running(const engine::GameObject& root, const VehicleParam& p) {
+    const Tool t = toolOf(p);
+    if (t == Tool::Hook) {
+        const hook_script* hook = hookOf(p);
+        return hook ? std::optional<bool>(hook->connection) : std::nullopt;
+    }
+    if (t == Tool::Saw) {
+        const engine::HingeJoint2D* hinge = sawHinge(root, p);
+        if (!hinge) return std::nullopt;
+        if (hinge->motorSpeed() == kSawSpeed) return true;
+        if (hinge->motorSpeed() == 0) return false;
+        return std::nullopt;
+    }
+    if (const bool* on = switchOf(root, p, t)) return *on;
+    return std::nullopt;
+}
+
+// The launchers belong to the projectiles; they are reached by their operation names.
+struct Launcher {
+    Tool tool;
+    const char* type;
+    const char* op;
+};
+constexpr Launcher kLaunchers[] = {
+    {Tool::Missile, "missile", "createMissile"},
+    {Tool::CannonBall, "cannon", "createcannon"},
+    {Tool::Torpedo, "torpedo", "createtorpedo"},
+};
+
+const Launcher* launcherOf(Tool t) {
+    for (const Launcher& l : kLaunchers)
+        if (l.tool == t) return &l;
+    return nullptr;
+}
+
+bool soundOn() { return engine::prefs().getInt("soundStatus") == 0; }
+
+void playIfSoundOn(engine::AudioSource* source) {
+    if (source && soundOn()) source->play();
+}
+
+void stop(engine::AudioSource* source) {
+    if (source) source->stop();
+}
+
+engine::AudioSource* ownActionSound(const engine::GameObject& root) {
+    const engine::GameObject* holder = root.find("Vehicle_Sound/Action_Sound");
+    return holder ? holder->getComponent<engine::AudioSource>() : nullptr;
+}
+
+// The icon of a vehicle's tool on the button its record uses.
+engine::Graphic* iconOf(const engine::GameObject& controller, const VehicleParam& p) {
+    const GUIControl* layout = controller.getComponent<GUIControl>();
+    const std::optional<ToolPlace> place = placeOf(toolOf(p));
+    const char* icon = toolOf(p) == Tool::Hook ? "Hook" : (place ? place->icon : nullptr);
+    if (!layout || !icon) return nullptr;
+    const engine::Ref<engine::GameObject>& button =
+        p.actionButtonSize == VehicleParam::ActionButtonSize::Small ? layout->actionButton : layout->actionButtonLarge;
+    engine::GameObject* child = button ? button->find(icon) : nullptr;
+    return child ? child->getComponent<engine::Graphic>() : nullptr;
+}
+
+void tint(engine::Graphic* icon, bool runningTint) {
+    if (icon) icon->color = runningTint ? kRunningTint : kStoppedTint;
+}
+
+} // namespace
+
+void VehicleControl::ActionButtonActuation() {
+    const engine::GameObject* root = activeVehicle();
+    const VehicleParam* p = activeParam();
+    if (!p || !hasTool(*p)) return;
+    const Tool t = toolOf(*p);
+    switch (t) {
+    case Tool::Hook:
+        if (hook_script* hook = hookOf(*p)) hook->HookAction();
+        return;
+    case Tool::Concrete:
+    case Tool::Asphalt:
+    case Tool::Water:
+    case Tool::Jackhammer:
+    case Tool::Screw:
+    case Tool::Drill: {
+        bool* on = switchOf(*root, *p, t);
+        if (!on) return;
+        *on = !*on;
+        tint(iconOf(gameObject(), *p), *on);
+        if (*on) playIfSoundOn(actionSound.get());
+        else stop(actionSound.get());
+        const bool nozzle = t == Tool::Concrete || t == Tool::Asphalt || t == Tool::Water;
+        if (*on && nozzle) hapticPulse(platform::HapticKind::MediumImpact);
+        return;
+    }
+    case Tool::Saw: {
+        engine::HingeJoint2D* hinge = sawHinge(*root, *p);
+        if (!hinge) return;
+        // A saw authored at any other speed is not the button's to switch.
+        if (hinge->motorSpeed() == 0) {
+            hinge->setMotorSpeed(kSawSpeed);
+            tint(iconOf(gameObject(), *p), true);
+            playIfSoundOn(actionSound.get());
+        } else if (hinge->motorSpeed() == kSawSpeed) {
+            hinge->setMotorSpeed(0);
+            tint(iconOf(gameObject(), *p), false);
+            stop(actionSound.get());
+        }
+        return;
+    }
+    case Tool::Missile:
+    case Tool::CannonBall:
+    case Tool::Torpedo: {
+        const Launcher* l = launcherOf(t);
+        engine::Component* launcher = root->getComponent(l->type);
+        const engine::OperationInfo* fire = launcher ? launcher->type().operation(l->op) : nullptr;
+        if (fire) fire->call(*launcher, {});
+        hapticPulse(platform::HapticKind::MediumImpact);
+        return;
+    }
+    case Tool::Magnet: return;
+    }
+}
+
+void VehicleControl::ActionButtonIconUpdate() {
+    const engine::GameObject* root = activeVehicle();
+    const VehicleParam* p = activeParam();
+    if (!p || !hasTool(*p)) return;
+    if (const std::optional<bool> on = running(*root, *p)) tint(iconOf(gameObject(), *p), *on);
+}
+
+void VehicleControl::ActionButtonNOActuation() {
+    for (size_t i = 0; i < GameVehicles.size(); ++i) {
+        if (static_cast<int>(i) == activeVehicleIndex || !GameVehicles[i]) continue;
+        const engine::GameObject& root = *GameVehicles[i];
+        const VehicleParam* p = root.getComponent<VehicleParam>();
+        if (!p || !hasTool(*p)) continue;
+        const Tool t = toolOf(*p);
+        if (bool* on = switchOf(root, *p, t); on && *on) {
+            *on = false;
+        } else if (engine::HingeJoint2D* hinge = t == Tool::Saw ? sawHinge(root, *p) : nullptr;
+                   hinge && hinge->motorSpeed() == kSawSpeed) {
+            hinge->setMotorSpeed(0);
+        } else {
+            continue;
+        }
+        tint(iconOf(gameObject(), *p), false);
+        // The tool's own vehicle's source: the controller's now belongs to the vehicle switched to.
+        stop(ownActionSound(root));
+    }
+}
+
+void VehicleControl::ActionButtonSound() {
+    const engine::GameObject* root = activeVehicle();
+    const VehicleParam* p = activeParam();
+    if (!p || !hasTool(*p) || !actionSound || toolOf(*p) == Tool::Hook) return;
+    if (const GameScript* level = levelController(); level && level->Paused) return;
+    if (running(*root, *p) == true && soundOn() && !actionSound->isPlaying()) actionSound->play();
+}
+
+void VehicleControl::reportMissingParts() const {
+    static constexpr const char* kSources[] = {"Engine_Sound", "Joint1_Sound", "Joint2_Sound", "Joint3_Sound",
+                                               "Action_Sound"};
+    for (size_t i = 0; i < GameVehicles.size(); ++i) {
+        if (!GameVehicles[i]) continue;
+        const engine::GameObject& root = *GameVehicles[i];
+        const VehicleParam* p = root.getComponent<VehicleParam>();
+        if (!p) continue;
+        const std::string where = "VehicleControl on '" + gameObject().path() + "': vehicle '" + root.path() + "'";
+        std::string missing;
+        for (const char* name : kSources) {
+            const engine::GameObject* holder = root.find(std::string("Vehicle_Sound/") + name);
+            if (!holder || !holder->getComponent<engine::AudioSource>()) missing += std::string(missing.empty() ? "" : ", ") + name;
+        }
+        if (!missing.empty()) engine::Log::error(where + " lacks the sound sources " + missing + " under Vehicle_Sound; it drives without them.");
+        if (!hasTool(*p)) continue;
+        const Tool t = toolOf(*p);
+        std::string expected;
+        if (t == Tool::Hook) {
+            if (!hookOf(*p)) expected = "hookObj set to an object with hook_script";
+        } else if (const Launcher* l = launcherOf(t)) {
+            if (!root.getComponent(l->type)) expected = std::string("a ") + l->type + " launcher on the root";
+        } else if (const std::optional<ToolPlace> place = placeOf(t)) {
+            const bool ok = t == Tool::Saw ? sawHinge(root, *p) != nullptr : switchOf(root, *p, t) != nullptr;
+            if (!ok)
+                expected = std::string(place->part) + (*place->child ? std::string("/") + place->child : "") + " with " +
+                           place->component;
+        }
+        if (!expected.empty()) engine::Log::error(where + ": its action button's tool needs " + expected + "; the button does nothing.");
+    }
+}
+
+} // namespace game

@@ -1,0 +1,32 @@
+#include "game/vehicles/tools/watercannon_script.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Reflect.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace game {
+
+void watercannon_script::onSecondPass() { startTimer([this] { createdrop(); }, 0, kDropInterval); }
+
+void watercannon_script::onFrame() {
+    auto* emitter = gameObject().getComponent<engine::ParticleSystem>();
+    if (!emitter) return;
+    emitter->sortingOrder = kSprayOrder;
+    emitter->rateOverTime = emmission ? kSprayRate : 0.f;
+}
+
+void watercannon_script::createdrop() {
+    if (!emmission) return;
+    engine::GameObject* drop = engine::world().instantiate(kDropTemplate);
+    if (!drop) return;
+    drop->setParent(&gameObject(), true);
+    drop->transform().setLocalPosition({0, 0, 0});
+}
+
+void watercannon_script::describe(engine::TypeBuilder<watercannon_script>& t) {
+    t.field("emmission", &watercannon_script::emmission)
+        .field("Waterdroplet", &watercannon_script::Waterdroplet)
+        .op("createdrop", &watercannon_script::createdrop);
+}
+
+} // namespace game
