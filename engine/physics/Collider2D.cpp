@@ -30,6 +30,10 @@ void Collider2D::onDisabled() {
     if (state_->system) state_->system->removeCollider(*this);
 }
 
+void Collider2D::onDestroyed() {
+    if (PhysicsSystem* s = PhysicsSystem::current()) s->colliderDestroyed(*this);
+}
+
 void Collider2D::shapeChanged() {
     if (state_->system) state_->system->rebuildCollider(*this);
 }

@@ -53,6 +53,7 @@ public:
 
     void onEnabled() override;
     void onDisabled() override;
+    void onDestroyed() override;
 
 protected:
     Collider2D() = default;

@@ -35,7 +35,7 @@ public:
     /// `other` is the collider inside (or around) the trigger; one of the two is a trigger.
     virtual void onTriggerEnter(Collider2D& /*other*/) {}
     virtual void onTriggerStay(Collider2D& /*other*/) {}
-    /// Not called when the other collider has been destroyed.
+    /// When the other collider is destroyed while inside, called as it goes (it is still whole).
     virtual void onTriggerExit(Collider2D& /*other*/) {}
 
     /// Changes whenever any listener is made or goes, so cached listener lists know to refresh.

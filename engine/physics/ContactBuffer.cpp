@@ -112,6 +112,22 @@ void ContactBuffer::ended(Collider2D& ca, Collider2D& cb, bool trigger, b2Contac
     --p.touching;
 }
 
+void ContactBuffer::colliderDestroyed(Collider2D& c) {
+    std::vector<Event> exits;
+    for (Pair& p : pairs_) {
+        if (!p.trigger || !p.reported || p.touching > 0) continue;
+        if (p.a.collider.get() != &c && p.b.collider.get() != &c) continue;
+        // Delivered here, so the next delivery drops the pair without an exit or a fresh enter.
+        p.reported = false;
+        p.touchedThisStep = false;
+        if (heard(p)) exits.push_back({Kind::Exit, true, p.a, p.b, {}});
+    }
+    for (const Event& e : exits) {
+        send(e, true);
+        send(e, false);
+    }
+}
+
 void ContactBuffer::deliver() {
     enters_.clear();
     stays_.clear();

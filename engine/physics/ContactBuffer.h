@@ -32,6 +32,9 @@ public:
     void deliver();
     /// A collider joined, left or changed body: who hears a pair may have changed.
     void collidersChanged() { ++attachments_; }
+    /// A collider is going for good (it has left the world already): its trigger exits are
+    /// delivered now, while it can still be named, instead of after the next step.
+    void colliderDestroyed(Collider2D& c);
 
 private:
     enum class Kind { Enter, Stay, Exit };

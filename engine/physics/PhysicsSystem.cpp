@@ -318,7 +318,12 @@ void PhysicsSystem::endMoves() {
     for (RigidBody2D* rb : movers_) {
         auto& s = *rb->state_;
         if (s.moveTo) s.body->SetLinearVelocity(engine::toB2(s.velocityBeforeMove));
-        if (s.turnTo) s.body->SetAngularVelocity(s.angularVelocityBeforeMove);
+        if (s.turnTo) {
+            // The joints' solver takes its share of the turning speed set above, so a jointed body
+            // would fall short; the move ends on its target whatever hangs on the body.
+            s.body->SetTransform(s.body->GetPosition(), deg2rad(*s.turnTo));
+            s.body->SetAngularVelocity(s.angularVelocityBeforeMove);
+        }
         s.moveTo.reset();
         s.turnTo.reset();
         s.moving = false;
@@ -529,6 +534,8 @@ void PhysicsSystem::removeCollider(Collider2D& c) {
     s.system = nullptr;
     hooks_->contacts.collidersChanged();
 }
+
+void PhysicsSystem::colliderDestroyed(Collider2D& c) { hooks_->contacts.colliderDestroyed(c); }
 
 void PhysicsSystem::attach(Collider2D& c, RigidBody2D* body) {
     auto& s = *c.state_;

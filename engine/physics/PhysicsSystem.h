@@ -85,6 +85,7 @@ private:
     void addCollider(Collider2D& c);
     void removeCollider(Collider2D& c);
     void rebuildCollider(Collider2D& c);
+    void colliderDestroyed(Collider2D& c);
     void attach(Collider2D& c, RigidBody2D* body);
     void detach(Collider2D& c);
     void buildFixtures(Collider2D& c);

@@ -134,6 +134,35 @@ TEST_F(SceneFileTest, TemplatesCopyByNameAtRunTime) {
     EXPECT_TRUE(log.contains(LogLevel::Error, "template \"Missing\" not found"));
 }
 
+TEST_F(SceneFileTest, ATemplateCopiesAtAWorldPoseSeenFromItsFirstPass) {
+    eng.write("templates/Puff.json", R"({"name": "Puff", "transform": {"position": [9, 9]},
+        "children": [{"name": "Tip", "transform": {"position": [1, 0]}}]})");
+    eng.write("scenes/s.json", R"({"objects": [{"name": "Holder", "transform": {"position": [10, 0]},
+        "components": [{"type": "Everything", "spawn": "Puff"}]}]})");
+    ASSERT_TRUE(load("s"));
+    GameObject* holder = eng->world().find("Holder");
+    const TemplateRef& spawn = holder->getComponent<Everything>()->spawn;
+    struct Case {
+        const char* name;
+        GameObject* parent;
+    } cases[] = {{"at the top", nullptr}, {"under a parent", holder}};
+    for (const Case& c : cases) {
+        GameObject* puff = spawn.instantiateAt(eng->world(), {2, 3, 0}, 90, c.parent);
+        ASSERT_TRUE(puff) << c.name;
+        EXPECT_EQ(puff->parent(), c.parent) << c.name;
+        EXPECT_NEAR(puff->transform().position().x, 2.f, 1e-5f) << c.name;
+        EXPECT_NEAR(puff->transform().position().y, 3.f, 1e-5f) << c.name;
+        EXPECT_NEAR(puff->transform().rotation(), 90.f, 1e-4f) << c.name;
+        const Vec3 tip = puff->find("Tip")->transform().position();
+        EXPECT_NEAR(tip.x, 2.f, 1e-5f) << c.name << ": the child turns with its root";
+        EXPECT_NEAR(tip.y, 4.f, 1e-5f) << c.name;
+    }
+    LogCapture log;
+    EXPECT_EQ(eng->world().instantiateAt("Missing", {0, 0, 0}, 0), nullptr);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "template \"Missing\" not found"));
+    EXPECT_EQ(TemplateRef{}.instantiateAt(eng->world(), {0, 0, 0}, 0), nullptr) << "an empty field copies nothing";
+}
+
 TEST_F(SceneFileTest, TemplatesOfSeveralObjectsAddEveryRootAndTakeOverridesByRootPath) {
     eng.write("templates/Frame.json", R"({"objects": [
         {"name": "Main Camera", "components": [{"type": "Everything", "target": "Canvas/Paused", "count": 1}]},

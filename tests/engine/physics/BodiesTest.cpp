@@ -1,5 +1,6 @@
 #include "PhysicsFixture.h"
 
+#include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
 
 using namespace engine;
@@ -338,3 +339,33 @@ TEST_F(Bodies, AChildBodyUnderAMovingBodyKeepsItsOwnWorldPose) {
 }
 
 } // namespace
+
+TEST_F(Bodies, MoveRotationLandsOnItsTargetWhateverIsJointedToIt) {
+    struct Case {
+        const char* name;
+        bool jointed;
+    } cases[] = {{"alone", false}, {"withAHeavyWheelOnAHinge", true}};
+    for (const Case& c : cases) {
+        GameObject& o = dynamicBox("Body", {0, 0}, {2, 1});
+        auto* rb = o.getComponent<RigidBody2D>();
+        rb->setGravityScale(0);
+        GameObject& wheel = ball("Wheel", {3, 0}, 0.5f);
+        wheel.getComponent<RigidBody2D>()->setGravityScale(0);
+        wheel.getComponent<RigidBody2D>()->setMass(5);
+        if (c.jointed) {
+            auto& hinge = o.addComponent<HingeJoint2D>();
+            hinge.setAnchor({3, 0});
+            hinge.setConnectedBody(wheel.getComponent<RigidBody2D>());
+        }
+        // Turning 0.2 degrees a step, as a tilting helicopter does.
+        for (int i = 1; i <= 30; ++i) {
+            rb->moveRotation(-0.2f * static_cast<float>(i));
+            steps(1);
+            ASSERT_NEAR(rb->rotation(), -0.2f * static_cast<float>(i), 1e-3f) << c.name << " step " << i;
+        }
+        EXPECT_NEAR(o.transform().rotation(), -6.f, 1e-3f) << c.name;
+        world().destroy(&o);
+        world().destroy(&wheel);
+        steps(1);
+    }
+}

@@ -349,3 +349,33 @@ TEST_F(Contacts, NoStepsAndNoCallsWhileTimeStands) {
 }
 
 } // namespace
+
+TEST_F(Contacts, ATriggerHearsTheExitOfAColliderThatGoesWhileInside) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&)> leave;
+    } cases[] = {
+        {"destroyObject", [](GameObject& b) { b.world().destroy(&b); }},
+        {"destroyCollider", [](GameObject& b) { b.world().destroy(b.getComponent<Collider2D>()); }},
+        {"disableCollider", [](GameObject& b) { b.getComponent<Collider2D>()->setEnabled(false); }},
+        {"deactivate", [](GameObject& b) { b.setActive(false); }},
+    };
+    for (const Case& c : cases) {
+        GameObject& zone = object("Zone", {0, 0});
+        zone.addComponent<BoxCollider2D>().setSize({4, 4});
+        zone.getComponent<BoxCollider2D>()->setIsTrigger(true);
+        auto& zoneHears = zone.addComponent<Listener>();
+        GameObject& b = ball("Ball", {0, 0}, 0.25f);
+        const Ref<GameObject> ballRef = &b;
+        b.getComponent<RigidBody2D>()->setGravityScale(0);
+        steps(5);
+        ASSERT_EQ(zoneHears.count("triggerEnter Ball"), 1) << c.name;
+        c.leave(b);
+        steps(3);
+        EXPECT_EQ(zoneHears.count("triggerExit Ball"), 1) << c.name << ": " << zoneHears.story();
+        EXPECT_EQ(zoneHears.heard.back().what, "triggerExit Ball") << c.name << ": nothing after the exit";
+        world().destroy(&zone);
+        world().destroy(ballRef.get());
+        steps(1);
+    }
+}
