@@ -6,10 +6,12 @@
 //   scene(vehicles, names, controller)   the scene JSON around the vehicles
 //   load(json)                           starts the engine once and loads it
 //   step(n)                              n frames of 0.02 s: exactly one physics step each
+//   withAudio()                          before load: an audio system and the clip "tone"
 
 #include "support/TestEngine.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -63,7 +65,16 @@ protected:
         if (started_) return;
         eng.start();
         eng->addSubsystem(std::make_unique<engine::PhysicsSystem>(*eng));
+        if (audio_) eng->addSubsystem(std::make_unique<engine::AudioSystem>(eng->clock()));
         started_ = true;
+    }
+
+    void withAudio() {
+        namespace fs = std::filesystem;
+        fs::create_directories(eng.dir() / "sounds");
+        fs::copy_file(fs::path(GAME_ASSETS_DIR) / "sounds" / "engine_loop.wav", eng.dir() / "sounds" / "tone.wav",
+                      fs::copy_options::overwrite_existing);
+        audio_ = true;
     }
 
     void load(const std::string& sceneJson) {
@@ -103,6 +114,7 @@ protected:
     game::VehicleControl* control = nullptr;
     game::GameScript* level = nullptr;
     bool started_ = false;
+    bool audio_ = false;
 };
 
 } // namespace vehicles_test
