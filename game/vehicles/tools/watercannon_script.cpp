@@ -21,6 +21,9 @@ void watercannon_script::createdrop() {
     if (!drop) return;
     drop->setParent(&gameObject(), true);
     drop->transform().setLocalPosition({0, 0, 0});
+    // Ten a second for as long as the cannon sprays: each goes once its last particle could be gone.
+    if (const auto* emitter = drop->getComponent<engine::ParticleSystem>(); emitter && !emitter->looping)
+        engine::world().destroy(drop, emitter->duration + emitter->startLifetime.max);
 }
 
 void watercannon_script::describe(engine::TypeBuilder<watercannon_script>& t) {

@@ -1,7 +1,8 @@
 #pragma once
 // watercannon_script: a water cannon on an object with a particle emitter. While `emmission` is
 // on it sprays at 1000 particles a second and, ten times a second, drops a copy of the "water_drop"
-// template at its mouth (the drop removes itself). The scene sets `emmission`.
+// template at its mouth, removed once its (non-looping) emitter's cycle and particles are over.
+// The scene sets `emmission`.
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -182,7 +182,8 @@ TEST_F(ToolsTest, TheDrumStripeStaysWhileNotPouringAndZeroLengthsDoNotBreakIt) {
 }
 
 TEST_F(ToolsTest, TheWaterCannonSpraysAndDropsTenCopiesASecondAtItsMouthOnlyWhileEmitting) {
-    eng.write("templates/water_drop.json", R"({"name": "water_drop", "transform": {"position": [40, 40]}})");
+    eng.write("templates/water_drop.json", R"({"name": "water_drop", "transform": {"position": [40, 40]},
+        "components": [{"type": "ParticleSystem", "looping": false, "duration": 0.1, "startLifetime": [0.5, 1.9]}]})");
     loadLevel(R"({"name": "Cannon", "transform": {"position": [2, 1], "rotation": 30},
         "components": [{"type": "ParticleSystem", "rateOverTime": 5}, {"type": "watercannon_script", "emmission": true}]})",
               "");
@@ -190,9 +191,9 @@ TEST_F(ToolsTest, TheWaterCannonSpraysAndDropsTenCopiesASecondAtItsMouthOnlyWhil
     frames(1);
     EXPECT_EQ(emitter.rateOverTime, 1000);
     EXPECT_EQ(emitter.sortingOrder, 6);
-    frames(59); // one second
+    frames(29); // half a second
     engine::GameObject& cannon = find("Cannon");
-    EXPECT_NEAR(static_cast<float>(cannon.childCount()), 10, 1) << "ten a second";
+    EXPECT_NEAR(static_cast<float>(cannon.childCount()), 5, 1) << "ten a second";
     const engine::GameObject& drop = *cannon.child(0);
     EXPECT_EQ(drop.name(), "water_drop");
     EXPECT_NEAR(drop.transform().position().x, 2, 1e-4f) << "at the mouth";
@@ -202,6 +203,8 @@ TEST_F(ToolsTest, TheWaterCannonSpraysAndDropsTenCopiesASecondAtItsMouthOnlyWhil
     frames(30);
     EXPECT_EQ(emitter.rateOverTime, 0);
     EXPECT_EQ(cannon.childCount(), drops) << "no drops while off";
+    frames(120);
+    EXPECT_EQ(cannon.childCount(), 0u) << "each drop goes after its emitter's cycle and longest life";
 }
 
 // --- Stone-wall brake -------------------------------------------------------------------------
