@@ -1,6 +1,8 @@
 // The shipped drive levels played headless with scripted touches on the controls window's
 // buttons and joystick: each vehicle kind moves the way its buttons say.
 
+#include "DriveLevelFixture.h"
+
 #include "app/InputScript.h"
 #include "app/RunOptions.h"
 #include "app/Subsystems.h"
@@ -17,7 +19,6 @@
 #include "game/vehicles/VehicleControl.h"
 #include "game/vehicles/VehicleParam.h"
 #include "game/vehicles/helicopterScript.h"
-#include "support/ShippedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -26,61 +27,7 @@
 
 namespace {
 
-class DriveLevels : public testing_support::ShippedGameTest {
-protected:
-    /// Loads a shipped level and plays its intro out.
-    void start(const std::string& scene) {
-        startEngine();
-        loadScene(scene);
-        if (HasFatalFailure()) return;
-        control = find("GameController").getComponent<game::VehicleControl>();
-        ASSERT_NE(control, nullptr);
-        for (int i = 0; i < 400 && !level().cinemaEffectCompleted; ++i) frames(1);
-        ASSERT_TRUE(level().cinemaEffectCompleted);
-        frames(5);
-        frame = 0;
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            script.apply(++frame, *eng);
-            eng->frame(1.f / 60.f);
-        }
-    }
-    game::GameScript& level() { return *find("Main Camera").getComponent<game::GameScript>(); }
-    engine::Vec2 at(const std::string& path) { return find(path).transform().position().xy(); }
-
-    /// Screen centre of a control under the controls window.
-    engine::Vec2 centreOf(const std::string& control) {
-        auto c = find("Canvas/ControlsWindow/" + control).getComponent<engine::RectTransform>()->worldCorners();
-        return (c[0] + c[2]) * 0.5f;
-    }
-    /// Scripted touches from now on, one line per action: "<frames from now> <verb> <finger> <control> [dx dy]".
-    void play(const std::vector<std::string>& lines) {
-        std::ostringstream text;
-        for (const std::string& line : lines) {
-            std::istringstream in(line);
-            int after = 0, finger = 0;
-            std::string verb, target;
-            float dx = 0, dy = 0;
-            in >> after >> verb >> finger >> target >> dx >> dy;
-            const engine::Vec2 p = centreOf(target) + engine::Vec2{dx, dy};
-            // Touches name their finger; the mouse verbs (tap) do not.
-            const bool touch = verb.rfind("touch-", 0) == 0;
-            text << frame + after << " " << verb << " ";
-            if (touch) text << finger << " ";
-            text << p.x << " " << p.y << "\n";
-        }
-        std::string error;
-        auto parsed = app::InputScript::parse(text.str(), "drive", &error);
-        ASSERT_TRUE(parsed) << error;
-        script = *parsed;
-    }
-
-    game::VehicleControl* control = nullptr;
-    app::InputScript script;
-    int frame = 0;
-};
+using e2e_support::DriveLevels;
 
 TEST_F(DriveLevels, TheExcavatorDrivesRightAndLiftsItsArm) {
     start("DriveTest");
