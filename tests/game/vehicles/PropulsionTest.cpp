@@ -325,3 +325,25 @@ TEST_F(PropulsionTest, AWheelShadowTurnsWithItsWheel) {
 
 } // namespace
 } // namespace vehicles_test
+
+namespace vehicles_test {
+namespace {
+
+class ShippedHelicopter : public VehicleFixture {};
+
+TEST_F(ShippedHelicopter, TiltsAtTwelveDegreesASecondToMinusSixWithItsTailRotorOnAJoint) {
+    withShippedAssets();
+    load(scene(R"({"template": "Helicopter"})", R"("Helicopter")"));
+    ASSERT_NE(find("Helicopter/Body").getComponent<engine::WheelJoint2D>(), nullptr) << "the tail rotor hangs on a joint";
+    control->RightLeftDirection = 1; // no ramp runs before a press: the input holds
+    const engine::RigidBody2D& heli = body("Helicopter/Body");
+    for (int i = 1; i <= 40; ++i) {
+        step(1);
+        const float expected = std::max(-0.24f * static_cast<float>(i), -6.f); // 12 degrees a second, 0.02 s a step
+        ASSERT_NEAR(heli.rotation(), expected, 1e-3f) << "step " << i;
+    }
+    EXPECT_NEAR(find("Helicopter/Body").transform().rotation(), -6.f, 1e-3f);
+}
+
+} // namespace
+} // namespace vehicles_test

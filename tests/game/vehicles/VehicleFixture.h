@@ -7,6 +7,7 @@
 //   load(json)                           starts the engine once and loads it
 //   step(n)                              n frames of 0.02 s: exactly one physics step each
 //   withAudio()                          before load: an audio system and the clip "tone"
+//   withShippedAssets()                  before load: the game's own assets, its templates among them
 
 #include "support/TestEngine.h"
 
@@ -75,6 +76,11 @@ protected:
         fs::copy_file(fs::path(GAME_ASSETS_DIR) / "sounds" / "engine_loop.wav", eng.dir() / "sounds" / "tone.wav",
                       fs::copy_options::overwrite_existing);
         audio_ = true;
+    }
+
+    void withShippedAssets() {
+        namespace fs = std::filesystem;
+        fs::copy(fs::path(GAME_ASSETS_DIR), eng.dir(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
 
     void load(const std::string& sceneJson) {
