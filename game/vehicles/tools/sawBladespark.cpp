@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -15,6 +16,13 @@ namespace {
 bool has(const engine::GameObject& o, std::string_view type) { return o.getComponent(type) != nullptr; }
 
 } // namespace
+
+void sawBladespark::onSecondPass() {
+    if (!smallSmoke || smallSmoke.exists(engine::world())) return;
+    engine::Log::error("sawBladespark on '" + gameObject().path() + "': smallSmoke names the template \"" + smallSmoke.name +
+                       "\", which does not exist; the blade makes no smoke.");
+    smallSmoke.name.clear(); // said once, not at every cut
+}
 
 void sawBladespark::onCollisionEnter(const engine::Collision2D& c) {
     if (!c.otherObject) return;

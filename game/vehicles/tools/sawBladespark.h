@@ -18,6 +18,7 @@ public:
     /// The smoke puff to copy.
     engine::TemplateRef smallSmoke;
 
+    void onSecondPass() override;
     void onCollisionEnter(const engine::Collision2D& c) override;
     /// One puff at `point` (world), gone after its emitter's duration.
     void spawnPuff(engine::Vec2 point);

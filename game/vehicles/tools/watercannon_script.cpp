@@ -1,12 +1,20 @@
 #include "game/vehicles/tools/watercannon_script.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/TemplateRef.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace game {
 
-void watercannon_script::onSecondPass() { startTimer([this] { createdrop(); }, 0, kDropInterval); }
+void watercannon_script::onSecondPass() {
+    dropMissing_ = !engine::TemplateRef{kDropTemplate}.exists(engine::world());
+    if (dropMissing_)
+        engine::Log::error("watercannon_script on '" + gameObject().path() + "': there is no template \"" + kDropTemplate +
+                           "\"; the cannon sprays without drops.");
+    startTimer([this] { createdrop(); }, 0, kDropInterval);
+}
 
 void watercannon_script::onFrame() {
     auto* emitter = gameObject().getComponent<engine::ParticleSystem>();
@@ -16,7 +24,7 @@ void watercannon_script::onFrame() {
 }
 
 void watercannon_script::createdrop() {
-    if (!emmission) return;
+    if (!emmission || dropMissing_) return;
     engine::GameObject* drop = engine::world().instantiate(kDropTemplate);
     if (!drop) return;
     drop->setParent(&gameObject(), true);

@@ -30,6 +30,9 @@ public:
     void createdrop();
 
     static void describe(engine::TypeBuilder<watercannon_script>& t);
+
+private:
+    bool dropMissing_ = false; // reported once at start; no drops then
 };
 
 } // namespace game

@@ -402,5 +402,20 @@ INSTANTIATE_TEST_SUITE_P(
                       SparkCase{"fragileWithoutMark", "Vase", R"(, {"type": "impact"})", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ToolsTest, ASmokeOrDropTemplateThatIsNotThereIsReportedOnceAndNothingBreaks) {
+    engine::LogCapture log;
+    loadLevel(R"({"name": "Blade", "components": [{"type": "RigidBody2D", "bodyType": "kinematic"}, {"type": "CircleCollider2D", "radius": 0.5},
+                   {"type": "sawBladespark", "smallSmoke": "NoSuchPuff"}]},
+                 {"name": "Truck", "transform": {"position": [0.7, 0]}, "components": [{"type": "RigidBody2D", "gravityScale": 0},
+                   {"type": "BoxCollider2D", "size": [0.5, 0.5]}, {"type": "VehicleHealth"}]},
+                 {"name": "Cannon", "components": [{"type": "ParticleSystem"}, {"type": "watercannon_script", "emmission": true}]})",
+              "");
+    step(20);
+    EXPECT_EQ(log.count("'Blade': smallSmoke names the template \"NoSuchPuff\", which does not exist"), 1);
+    EXPECT_EQ(log.count("'Cannon': there is no template \"water_drop\""), 1);
+    EXPECT_EQ(log.count("NoSuchPuff"), 1) << "not again at the cut";
+    EXPECT_EQ(find("Cannon").childCount(), 0u);
+}
+
 } // namespace
 } // namespace vehicles_test

@@ -210,6 +210,9 @@ TEST_F(VehicleSoundsTest, SmokeAndSirenLightsShowOnlyOnTheActiveVehicle) {
     EXPECT_TRUE(find("B/Smoke").activeSelf());
     EXPECT_TRUE(get<engine::ParticleSystem>("B/Smoke").isEmitting());
     EXPECT_TRUE(find("B/Lights").activeSelf());
+    control->ChangeVehicle();
+    frames(1);
+    EXPECT_TRUE(get<engine::ParticleSystem>("A/Smoke").isEmitting()) << "puffs again on coming back";
 }
 
 TEST_F(VehicleSoundsTest, TheSubmarineLoopFollowsTheMusicSettingAndStopsAtAnEndWindow) {
