@@ -157,6 +157,23 @@ TEST_F(ActionButtonTest, ASawLeftRunningIsStoppedOnTheSwitchAndAnotherVehiclesRu
     EXPECT_EQ(saw("A").motorSpeed(), 0);
 }
 
+TEST_F(ActionButtonTest, ASawWhoseHingeTheDestructionRemovedIsLeftAloneByThePressAndTheFrameSteps) {
+    loadLevel(toolVehicle("A", "Saw", false, sawParts("A", 0)) + "," + toolVehicle("B", "Saw", false, sawParts("B", 0), "", 10),
+              R"("A", "B")");
+    frames(1);
+    control->ActionButtonActuation();
+    frames(1);
+    eng->world().destroy(&saw("A")); // as the vehicle's destruction removes its joints
+    eng->world().destroy(&saw("B"));
+    frames(1);
+    ASSERT_EQ(find("A/Body").getComponent<engine::HingeJoint2D>(), nullptr);
+    control->ActionButtonActuation();
+    frames(1);
+    control->ChangeVehicle();
+    frames(2);
+    expectTint(icon("Small", "Saw").color, kBlack, "the last tint stays");
+}
+
 TEST_F(ActionButtonTest, WithSoundOffAToolRunsSilentlyAndItsSoundStartsOnceSoundIsOnAndTheGameRuns) {
     setPref("soundStatus", 1);
     loadLevel(toolVehicle("V", "Drill", false, nested("Body", "Drill", kBit)), R"("V")");
