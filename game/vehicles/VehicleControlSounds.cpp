@@ -5,26 +5,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/vehicles/SoundGate.h"
+#include "game/vehicles/VehicleSound.h"
 #include "game/vehicles/VehicleControl.h"
 #include "game/vehicles/VehicleParam.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace game {
 
 namespace {
-
-constexpr std::array<const char*, 5> kSourceNames{"Engine_Sound", "Joint1_Sound", "Joint2_Sound", "Joint3_Sound",
-                                                  "Action_Sound"};
-
-engine::AudioSource* vehicleSource(const engine::GameObject* root, const char* name) {
-    const engine::GameObject* sounds = root ? root->find("Vehicle_Sound") : nullptr;
-    const engine::GameObject* holder = sounds ? sounds->find(name) : nullptr;
-    return holder ? holder->getComponent<engine::AudioSource>() : nullptr;
-}
 
 void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object && object->activeSelf() != active) object->setActive(active);
@@ -55,7 +45,7 @@ void VehicleControl::ReduceVehicleSounds(float reductionFactor) {
     // A factor that cannot divide leaves the authored volumes.
     if (!(reductionFactor > 0)) return;
     for (const auto& root : GameVehicles)
-        for (const char* name : kSourceNames)
+        for (const char* name : kVehicleSources)
             if (engine::AudioSource* source = vehicleSource(root.get(), name)) source->volume /= reductionFactor;
 }
 

@@ -13,6 +13,7 @@
 #include "game/vehicles/GUIControl.h"
 #include "game/vehicles/VehicleControl.h"
 #include "game/vehicles/VehicleParam.h"
+#include "game/vehicles/VehicleSound.h"
 #include "game/vehicles/tools/DrillBit.h"
 #include "game/vehicles/tools/JackHammer.h"
 #include "game/vehicles/tools/cement_mixer_script.h"
@@ -49,6 +50,7 @@ struct ToolPlace {
 
 std::optional<ToolPlace> placeOf(Tool t) {
     switch (t) {
+    case Tool::Hook: return ToolPlace{"", "", "Hook", "hook_script"}; // the record's hookObj
     case Tool::Drill: return ToolPlace{"Body", "Drill", "Drill", "DrillBit"};
     case Tool::Saw: return ToolPlace{"Body", "", "Saw", "HingeJoint2D"};
     case Tool::Jackhammer: return ToolPlace{"Hammer", "Bit", "JackHammer", "JackHammer"};
@@ -146,20 +148,14 @@ void stop(engine::AudioSource* source) {
     if (source) source->stop();
 }
 
-engine::AudioSource* ownActionSound(const engine::GameObject& root) {
-    const engine::GameObject* holder = root.find("Vehicle_Sound/Action_Sound");
-    return holder ? holder->getComponent<engine::AudioSource>() : nullptr;
-}
-
 // The icon of a vehicle's tool on the button its record uses.
 engine::Graphic* iconOf(const engine::GameObject& controller, const VehicleParam& p) {
     const GUIControl* layout = controller.getComponent<GUIControl>();
     const std::optional<ToolPlace> place = placeOf(toolOf(p));
-    const char* icon = toolOf(p) == Tool::Hook ? "Hook" : (place ? place->icon : nullptr);
-    if (!layout || !icon) return nullptr;
+    if (!layout || !place) return nullptr;
     const engine::Ref<engine::GameObject>& button =
         p.actionButtonSize == VehicleParam::ActionButtonSize::Small ? layout->actionButton : layout->actionButtonLarge;
-    engine::GameObject* child = button ? button->find(icon) : nullptr;
+    engine::GameObject* child = button ? button->find(place->icon) : nullptr;
     return child ? child->getComponent<engine::Graphic>() : nullptr;
 }
 
@@ -247,7 +243,7 @@ void VehicleControl::ActionButtonNOActuation() {
         }
         tint(iconOf(gameObject(), *p), false);
         // The tool's own vehicle's source: the controller's now belongs to the vehicle switched to.
-        stop(ownActionSound(root));
+        stop(vehicleSource(&root, "Action_Sound"));
     }
 }
 
@@ -260,8 +256,6 @@ void VehicleControl::ActionButtonSound() {
 }
 
 void VehicleControl::reportMissingParts() const {
-    static constexpr const char* kSources[] = {"Engine_Sound", "Joint1_Sound", "Joint2_Sound", "Joint3_Sound",
-                                               "Action_Sound"};
     for (size_t i = 0; i < GameVehicles.size(); ++i) {
         if (!GameVehicles[i]) continue;
         const engine::GameObject& root = *GameVehicles[i];
@@ -269,10 +263,8 @@ void VehicleControl::reportMissingParts() const {
         if (!p) continue;
         const std::string where = "VehicleControl on '" + gameObject().path() + "': vehicle '" + root.path() + "'";
         std::string missing;
-        for (const char* name : kSources) {
-            const engine::GameObject* holder = root.find(std::string("Vehicle_Sound/") + name);
-            if (!holder || !holder->getComponent<engine::AudioSource>()) missing += std::string(missing.empty() ? "" : ", ") + name;
-        }
+        for (const char* name : kVehicleSources)
+            if (!vehicleSource(&root, name)) missing += std::string(missing.empty() ? "" : ", ") + name;
         if (!missing.empty()) engine::Log::error(where + " lacks the sound sources " + missing + " under Vehicle_Sound; it drives without them.");
         if (!hasTool(*p)) continue;
         const Tool t = toolOf(*p);

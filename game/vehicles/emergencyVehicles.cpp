@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
-#include "game/vehicles/SoundGate.h"
+#include "game/vehicles/VehicleSound.h"
 #include "game/vehicles/VehicleControl.h"
 
 namespace game {
