@@ -1,9 +1,17 @@
-// The game's cost per frame: the shipped drive-test level with its three vehicles (excavator,
-// tank, helicopter) run headless as the game runs it — physics, audio, the null renderer and the
-// UI — while the player drives, works the arm, flies and switches. In the same frames, the whole
-// frame is timed, and so is every engine subsystem's share of it (physics alone, then UI, audio
-// and drawing). What is left is the game's own work: the components' callbacks and routines and
-// the engine's dispatch of them. The figure is that work as a fraction of the physics step.
+// The game's cost per frame: the shipped drive-test level with its four vehicles (excavator,
+// tank, helicopter, concrete pourer) and its water cannon, run headless as the game runs it —
+// physics, audio, the null renderer and the UI — while the player drives, works the arm, flies,
+// pours and switches, and the cannon sprays throughout. In the same frames, the whole frame is
+// timed, and so is every engine share of it (physics alone; the particles; then UI, audio and
+// drawing). What is left is the game's own work: the components' callbacks and routines and the
+// engine's dispatch of them. The figure is that work as a fraction of the physics step.
+//
+// The particles: an emitter moves its particles (a line cast each against the colliders) in its
+// own every-frame callback, which cannot be timed from outside. Here each emitter is handed to a
+// subsystem between two stopwatches: the scene's when the timing starts, and each water drop the
+// cannon sheds when it appears under the cannon. It is switched off as a component, kept playing,
+// and advanced by the same call with the frame's time, after the components' callbacks; switched
+// off, it is not drawn.
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSystem.h"
@@ -13,6 +21,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/NullRenderBackend.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiSystem.h"
@@ -25,6 +34,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -59,6 +69,38 @@ private:
     bool starts_;
 };
 
+// Advances the emitters it was handed, and those that appear as their children, once per frame.
+class ParticleStep final : public engine::Subsystem {
+public:
+    explicit ParticleStep(engine::Engine& eng) : eng_(eng) {}
+    void adopt(engine::ParticleSystem& ps) {
+        const bool playing = ps.isPlaying();
+        ps.setEnabled(false);
+        if (playing) ps.play();
+        emitters_.emplace_back(ps);
+    }
+    void frameEnd() override {
+        const float dt = eng_.clock().deltaTime();
+        live_ = 0;
+        std::erase_if(emitters_, [](const engine::Ref<engine::ParticleSystem>& r) { return !r; });
+        for (size_t i = 0, n = emitters_.size(); i < n; ++i)
+            for (const auto& child : emitters_[i]->gameObject().children())
+                if (auto* ps = child->getComponent<engine::ParticleSystem>(); ps && ps->enabled()) adopt(*ps);
+        for (const auto& r : emitters_) {
+            engine::ParticleSystem& ps = *r.get();
+            if (!ps.gameObject().activeInHierarchy()) continue;
+            ps.simulate(dt);
+            live_ += ps.particleCount();
+        }
+    }
+    int live() const { return live_; }
+
+private:
+    engine::Engine& eng_;
+    std::vector<engine::Ref<engine::ParticleSystem>> emitters_;
+    int live_ = 0;
+};
+
 double g_overhead = -1;
 
 // The player's hands: every few seconds another vehicle, and on each one its drive and its joints.
@@ -66,6 +108,7 @@ void drive(game::VehicleControl& c, int frame) {
     const int phase = frame % 240;
     if (phase == 0) c.ChangeVehicle();
     if (phase == 10) {
+        c.ActionButtonActuation(); // the pourer pours; the others have no tool
         c.SetVehicleMovementRight();
         c.SetVehicleMovementUp();
         c.SetRightJointUpMovement();
@@ -97,7 +140,7 @@ void BM_DriveTestFrame(benchmark::State& state) {
         engine::EngineConfig config;
         config.prefsFile = data / "prefs.json";
         engine::Engine eng(config);
-        Lap physics, others;
+        Lap physics, particles, others;
         eng.addSubsystem(std::make_unique<Stopwatch>(physics, true));
         eng.addSubsystem(std::make_unique<engine::PhysicsSystem>(eng));
         eng.addSubsystem(std::make_unique<Stopwatch>(physics, false));
@@ -106,6 +149,9 @@ void BM_DriveTestFrame(benchmark::State& state) {
         eng.addSubsystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullRenderBackend>(eng.input().screenSize())));
         eng.addSubsystem(std::make_unique<engine::UiSystem>());
         eng.addSubsystem(std::make_unique<Stopwatch>(others, false));
+        eng.addSubsystem(std::make_unique<Stopwatch>(particles, true));
+        auto& particleStep = static_cast<ParticleStep&>(eng.addSubsystem(std::make_unique<ParticleStep>(eng)));
+        eng.addSubsystem(std::make_unique<Stopwatch>(particles, false));
         std::string error;
         if (!eng.scenes().loadNow("DriveTest", &error)) {
             state.SkipWithError(error.c_str());
@@ -113,20 +159,29 @@ void BM_DriveTestFrame(benchmark::State& state) {
         }
         auto* control = eng.world().find("GameController")->getComponent<game::VehicleControl>();
         for (int i = 0; i < 180; ++i) eng.frame(1.f / 60); // the intro, the vehicles settle
-        physics.seconds = others.seconds = 0;
-        int frame = 0;
+        for (auto* ps : eng.world().findObjectsOfType<engine::ParticleSystem>(true)) particleStep.adopt(*ps);
+        auto* pour = eng.world().find("Pourer/Body/cement")->getComponent<engine::ParticleSystem>();
+        physics.seconds = particles.seconds = others.seconds = 0;
+        int frame = 0, pouringFrames = 0;
+        double liveParticles = 0;
         const auto begun = Clock::now();
         for (auto _ : state) {
             drive(*control, frame++);
             eng.frame(1.f / 60);
+            liveParticles += particleStep.live();
+            if (pour->particleCount() > 100) ++pouringFrames;
         }
         const double total = std::chrono::duration<double>(Clock::now() - begun).count();
         const double n = static_cast<double>(frame);
-        const double game = total - physics.seconds - others.seconds;
+        const double game = total - physics.seconds - particles.seconds - others.seconds;
         state.counters["physics_us"] = physics.seconds / n * 1e6;
+        state.counters["particles_us"] = particles.seconds / n * 1e6;
+        state.counters["live_particles"] = liveParticles / n;
         state.counters["ui_audio_render_us"] = others.seconds / n * 1e6;
         state.counters["game_us"] = game / n * 1e6;
-        g_overhead = game / physics.seconds;
+        // The figure means nothing unless the concrete and the water flowed while it was taken.
+        if (pouringFrames < frame / 8 || liveParticles / n < 300) state.SkipWithError("the pourer or the water cannon did not flow");
+        else g_overhead = game / physics.seconds;
     }
     std::filesystem::remove_all(data);
 }
