@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/vehicles/tools/cement_mixer_script.h"
@@ -17,6 +18,11 @@ namespace {
 float ratioTo(float y, float end) { return end == 0 ? 0.f : std::fabs(y / end); }
 
 } // namespace
+
+void RotatingDrum::onSecondPass() {
+    if (!cementScript)
+        engine::Log::error("RotatingDrum on '" + gameObject().path() + "': cementScript is not set; the drum never turns.");
+}
 
 void RotatingDrum::onFrame() {
     if (!cementScript || !cementScript->pour) return;

@@ -35,6 +35,7 @@ public:
     float tempScale = 0;
     float tempAlpha = 0;
 
+    void onSecondPass() override;
     void onFrame() override;
 
     static void describe(engine::TypeBuilder<RotatingDrum>& t);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -18,6 +19,9 @@ bool isWall(const engine::Collider2D& c) { return c.gameObject().tag() == collCh
 } // namespace
 
 void collCheckerRock::onSecondPass() {
+    if (!drill || !vehPar)
+        engine::Log::error("collCheckerRock on '" + gameObject().path() + "': " + (drill ? "vehPar" : "drill") +
+                           " is not set; the stone-wall brake never acts.");
     if (vehPar) initSpeed = vehPar->wheelsSpeed;
     startTimer([this] { CreateImpactSmoke(); }, 0, kSmokeInterval);
 }

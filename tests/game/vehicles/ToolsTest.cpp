@@ -417,5 +417,15 @@ TEST_F(ToolsTest, ASmokeOrDropTemplateThatIsNotThereIsReportedOnceAndNothingBrea
     EXPECT_EQ(find("Cannon").childCount(), 0u);
 }
 
+TEST_F(ToolsTest, ABrakeOrDrumLeftWithoutItsPartsIsReportedAtStart) {
+    engine::LogCapture log;
+    loadLevel(R"({"name": "Checker", "components": [{"type": "collCheckerRock"}]},
+                 {"name": "Stripe", "components": [{"type": "RotatingDrum"}]})",
+              "");
+    step(3);
+    EXPECT_EQ(log.count("collCheckerRock on 'Checker': drill is not set"), 1);
+    EXPECT_EQ(log.count("RotatingDrum on 'Stripe': cementScript is not set"), 1);
+}
+
 } // namespace
 } // namespace vehicles_test
