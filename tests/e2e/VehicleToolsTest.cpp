@@ -4,15 +4,22 @@
 #include "DriveLevelFixture.h"
 
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "game/missions/LevelObjects.h"
 #include "game/vehicles/VehicleParam.h"
+#include "game/vehicles/tools/DrillBit.h"
+#include "game/vehicles/tools/JackHammer.h"
 #include "game/vehicles/tools/hook_script.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
 
 namespace {
 
@@ -92,6 +99,72 @@ TEST_F(VehicleTools, ThePourersConcreteLandsInFrontOfIt) {
     const int landed = particlesIn(cement, {front, -2.1f}, {front + 2.5f, -1.7f});
     EXPECT_GT(landed, 20) << "on the ground ahead of the front wheel";
     EXPECT_EQ(particlesIn(cement, {-100, -100}, {front - 0.6f, 100}), 0) << "none behind the chute";
+}
+
+// The tool excavators of DriveTools in switch order: each one's button starts its tool, and the
+// switch to the next vehicle stops it again.
+TEST_F(VehicleTools, EachExcavatorsToolRunsFromItsButtonUntilTheSwitch) {
+    start("DriveTools");
+    auto bit = [&](const std::string& path) { return find(path).getComponent<game::DrillBit>(); };
+    struct Case {
+        const char* vehicle;
+        std::function<bool()> running;
+    };
+    const std::vector<Case> cases{
+        {"DrillExcavator", [&] { return bit("DrillExcavator/Body/Drill")->startAction; }},
+        {"ScrewExcavator", [&] { return bit("ScrewExcavator/Drill/Bit")->startAction; }},
+        {"JackhammerExcavator", [&] { return find("JackhammerExcavator/Hammer/Bit").getComponent<game::JackHammer>()->startAction; }},
+        {"SawExcavator", [&] { return find("SawExcavator/Body").getComponent<engine::HingeJoint2D>()->motorSpeed() == 200; }},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].vehicle);
+        ASSERT_EQ(control->activeVehicle()->name(), cases[i].vehicle);
+        EXPECT_FALSE(cases[i].running());
+        play({"1 tap 0 ActionButton"});
+        frames(30);
+        EXPECT_TRUE(cases[i].running());
+        play({"1 tap 0 SwitchButton"});
+        frames(3);
+        EXPECT_FALSE(cases[i].running()) << "switched off once another vehicle is active";
+    }
+}
+
+TEST_F(VehicleTools, TheToolsVisiblyWork) {
+    start("DriveTools");
+    play({"1 tap 0 ActionButton"});
+    frames(10);
+    EXPECT_GT(find("DrillExcavator/Body/Drill").getComponent<engine::Animator>()->speed, 0) << "the drill turns";
+
+    play({"1 tap 0 SwitchButton", "3 tap 0 SwitchButton", "6 tap 0 ActionButton"});
+    frames(10);
+    ASSERT_EQ(control->activeVehicle()->name(), "JackhammerExcavator");
+    std::set<float> depths;
+    for (int i = 0; i < 60; ++i) {
+        frames(1);
+        depths.insert(find("JackhammerExcavator/Hammer/Bit").transform().localPosition().y);
+    }
+    EXPECT_GE(depths.size(), 3u) << "the chisel strikes at several depths";
+
+    play({"1 tap 0 SwitchButton", "4 tap 0 ActionButton"});
+    frames(60);
+    ASSERT_EQ(control->activeVehicle()->name(), "SawExcavator");
+    EXPECT_NEAR(find("SawExcavator/Saw").getComponent<engine::RigidBody2D>()->angularVelocity(), 200, 20) << "the blade spins";
+}
+
+TEST_F(VehicleTools, TheRunningDrillCrawlsThroughTheSoftRockAtAFifth) {
+    start("DriveTools");
+    auto* record = find("DrillExcavator").getComponent<game::VehicleParam>();
+    const float speed = record->wheelsSpeed;
+    play({"1 tap 0 ActionButton", "2 touch-begin 0 RightLeftGroup/RightButton"});
+    float slowest = speed;
+    int steps = 0;
+    for (; steps < 900 && at("DrillExcavator/Body").x < 9; ++steps) {
+        frames(1);
+        if (std::abs(record->wheelsSpeed) < std::abs(slowest)) slowest = record->wheelsSpeed;
+    }
+    EXPECT_FLOAT_EQ(slowest, speed / 5) << "in the rock";
+    EXPECT_LT(steps, 900) << "and through it";
+    EXPECT_FLOAT_EQ(record->wheelsSpeed, speed) << "out of the rock, full speed again";
 }
 
 } // namespace
