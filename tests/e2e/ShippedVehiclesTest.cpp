@@ -85,7 +85,7 @@ TEST_P(ShippedVehicles, CarryTheirSoundsToolsIconsSmokeAndSiren) {
             EXPECT_NE(part->getComponent<engine::ParticleSystem>(), nullptr);
         }
         const std::string button = large ? "ActionButtonLarge" : "ActionButton";
-        EXPECT_NE(eng->world().findIncludingInactive("Canvas/ControlsWindow/" + button + "/" + parts.icon), nullptr) << parts.icon;
+        EXPECT_NE(find("Canvas/ControlsWindow/" + button).find(parts.icon), nullptr) << parts.icon;
     }
 }
 
