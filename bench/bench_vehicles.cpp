@@ -11,7 +11,8 @@
 // subsystem between two stopwatches: the scene's when the timing starts, and each water drop the
 // cannon sheds when it appears under the cannon. It is switched off as a component, kept playing,
 // and advanced by the same call with the frame's time, after the components' callbacks; switched
-// off, it is not drawn.
+// off, it is not drawn. (Nothing in this level listens for particle hits, so no game code runs
+// inside that share.)
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSystem.h"
