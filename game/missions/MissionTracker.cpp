@@ -75,7 +75,7 @@ void MissionTracker::onFrame() {
         startRoutine(ShowMainMissionText());
         startMissionFlag = true;
     }
-    if (engine::GameObject* clock = engine::world().findIncludingInactive("Canvas/ControlsWindow/Time")) {
+    if (engine::GameObject* clock = engine::world().find("Canvas/ControlsWindow/Time")) {
         const Mission_Control* record = gameObject().getComponent<Mission_Control>();
         clock->setActive(record && record->hastime);
     }
