@@ -1,6 +1,7 @@
-// The goal samples and level "1" as shipped, headless, watched on the way: the countdown over the
-// finish flag, the outlines that turn green under their objects, the barrels lying in the pit and
-// the train's clock, which ends the level when the train stays where it is.
+// The goal samples and level "1" as shipped, headless, played by their recorded solutions and
+// watched on the way: the countdown over the finish flag, the outlines that turn green under
+// their objects and the goal text after them, the barrels lying in the pit and the train's clock,
+// which ends the level when the train stays where it is.
 
 #include "app/InputScript.h"
 
@@ -9,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "game/level/GameScript.h"
 #include "game/missions/LevelObjects.h"
+#include "game/missions/TypeWriter.h"
 #include "game/missions/VehicleFillDetector.h"
 #include "support/ShippedGame.h"
 
@@ -71,14 +73,14 @@ TEST_F(GoalSamples, Level1CountsDownOverTheFinishFlagAndOpensLevel2) {
     EXPECT_EQ(eng->prefs().getInt("level_activeCount_memory"), 2);
 }
 
-TEST_F(GoalSamples, ArrangeOutlinesTurnGreenOnlyOnceCovered) {
+TEST_F(GoalSamples, ArrangeOutlinesTurnGreenOnceCoveredThenTheGoalTextAsksForTheParking) {
     start("GoalArrange");
     auto& crate = *find("Crate").getComponent<game::LevelObjects>();
     auto& barrel = *find("Barrel").getComponent<game::LevelObjects>();
     const engine::Color white = colour("CrateOutline");
     EXPECT_EQ(white.r, 1.f);
-    // Half way the crate has not reached its outline yet.
-    frames(250);
+    // On the way the crate has not reached its outline yet.
+    frames(200);
     EXPECT_FALSE(crate.arranged);
     EXPECT_EQ(colour("CrateOutline").g, white.g);
     ASSERT_TRUE(runUntil([&] { return crate.arranged && barrel.arranged; }, 400));
@@ -86,8 +88,13 @@ TEST_F(GoalSamples, ArrangeOutlinesTurnGreenOnlyOnceCovered) {
         EXPECT_NEAR(colour(outline).r, 0, 1e-6) << outline << " is green";
         EXPECT_NEAR(colour(outline).g, 0.9137255f, 1e-6) << outline;
     }
+    // The first goal's text follows the intro text; the last goal (parking) has none.
+    auto& text = *find("Canvas/MissionWindow/MissionText").getComponent<game::TypeWriter>();
+    ASSERT_TRUE(runUntil([&] { return text.missionText == "Both are in place! Now park at the flag."; }, 600));
+    EXPECT_FALSE(level().MissionSuccessfulDisplayed);
     ASSERT_TRUE(runUntil([&] { return level().MissionSuccessfulDisplayed; }, 600));
-    EXPECT_TRUE(crate.arranged && barrel.arranged);
+    EXPECT_TRUE(crate.arranged && barrel.arranged) << "backing away left them in place";
+    EXPECT_TRUE(find("Excavator/Body/VehicleDetector").getComponent<game::VehicleFillDetector>()->moved);
 }
 
 TEST_F(GoalSamples, CarriedBarrelsLieInThePitZone) {
