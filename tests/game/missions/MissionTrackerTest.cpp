@@ -29,8 +29,9 @@ TEST_F(MissionTrackerTest, CountdownShowsThreeTwoOneZeroTicksOnEachChangeAndAsks
     for (int frame = 1; frame <= 240 && successFrame < 0; ++frame) {
         eng.frames(1);
         if (digits.empty() || digits.back() != digit()) digits.push_back(digit());
-        if (digits.size() == 1)
+        if (digits.size() == 1) {
             EXPECT_TRUE(object("Canvas/CountDownTimer").getComponent<engine::AudioSource>()->isPlaying()) << "the tick";
+        }
         if (level().MissionSuccessfulDisplayed) successFrame = frame;
     }
     EXPECT_EQ(digits, (std::vector<std::string>{"3", "2", "1", "0"}));
