@@ -71,10 +71,8 @@ void MissionTracker::reportOnce(const std::string& what) {
 void MissionTracker::onFrame() {
     CheckSuccessfulStatus();
     GameScript* level = levelController();
-    if (level && level->cinemaEffectCompleted && !InitialMissionGoalTextDisplayed) {
-        startRoutine(ShowMainMissionText());
-        startMissionFlag = true;
-    }
+    // The intro routine marks the intro handled within this call, so it starts once.
+    if (level && level->cinemaEffectCompleted && !InitialMissionGoalTextDisplayed) startMission();
     if (engine::GameObject* clock = engine::world().find("Canvas/ControlsWindow/Time")) {
         const Mission_Control* record = gameObject().getComponent<Mission_Control>();
         clock->setActive(record && record->hastime);
