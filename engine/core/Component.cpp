@@ -42,7 +42,7 @@ Routine timerLoop(std::function<void()> fn, double firstDelay, double interval, 
 
 RoutineHandle Component::startTimer(std::function<void()> fn, float firstDelay, float interval) {
     World& w = gameObject_->world();
-    return w.startRoutine(*this, timerLoop(std::move(fn), firstDelay, interval, w.clock().time()));
+    return w.startRoutine(*this, timerLoop(std::move(fn), firstDelay, interval, w.clock().time()), World::RoutineKind::RepeatingTimer);
 }
 
 RoutineHandle Component::startTimer(std::string_view operation, float firstDelay, float interval) {

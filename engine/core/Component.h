@@ -59,7 +59,9 @@ public:
     /// On an inactive object nothing starts (a warning is logged).
     RoutineHandle startRoutine(Routine routine);
     /// Calls `fn` after `firstDelay` game seconds (0: at once, inside this call), then every
-    /// `interval` game seconds, at most once per frame; stops with time scale 0.
+    /// `interval` game seconds, at most once per frame; stops with time scale 0. Unlike a
+    /// routine it lives as long as the component: deactivating the object does not end it (it
+    /// keeps its schedule and fires while inactive); destroy, stopAllRoutines or its handle do.
     RoutineHandle startTimer(std::function<void()> fn, float firstDelay, float interval);
     /// The same for an operation of this component named in its type table.
     RoutineHandle startTimer(std::string_view operation, float firstDelay, float interval);

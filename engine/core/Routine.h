@@ -11,6 +11,7 @@
 //
 // A routine's first step runs inside the call that starts it. It ends with its owner: when the
 // component is destroyed or its object deactivated (not when the component is merely disabled).
+// A repeating timer (Component::startTimer) ends only when the component is destroyed.
 
 #include <coroutine>
 #include <cstdint>

@@ -117,9 +117,11 @@ void World::activationChanged(GameObject& object, bool nowActive) {
             }
         }
     } else {
+        // Routines end with their owner's deactivation; repeating timers keep their schedule
+        // (a clock under a hidden window goes on counting) and end only with the owner.
         for (size_t i = 0; i < comps.size(); ++i) {
             participate(*comps[i], false);
-            stopRoutinesOf(*comps[i]);
+            stopRoutinesOf(*comps[i], true);
         }
     }
 }
@@ -489,7 +491,7 @@ size_t World::objectCount() const {
 
 // ---- routines ----
 
-RoutineHandle World::startRoutine(Component& owner, Routine routine) {
+RoutineHandle World::startRoutine(Component& owner, Routine routine, RoutineKind kind) {
     if (!routine.valid()) return {};
     if (!owner.gameObject().activeInHierarchy_) {
         Log::warning("Routine not started: '" + owner.gameObject().path() + "' is inactive.");
@@ -500,6 +502,7 @@ RoutineHandle World::startRoutine(Component& owner, Routine routine) {
     e.world = this;
     e.id = nextRoutineId_++;
     e.owner = &owner;
+    e.repeating = kind == RoutineKind::RepeatingTimer;
     e.current = routine.handle_;
     routine.handle_.promise().entry = &e;
     e.root = std::move(routine);
@@ -560,10 +563,10 @@ void World::stopRoutine(uint64_t id) {
     }
 }
 
-void World::stopRoutinesOf(const Component& owner) {
+void World::stopRoutinesOf(const Component& owner, bool keepTimers) {
     for (size_t i = 0; i < routines_.size();) {
         RoutineEntry& e = *routines_[i];
-        if (e.owner != &owner || e.finished) {
+        if (e.owner != &owner || e.finished || (keepTimers && e.repeating)) {
             ++i;
             continue;
         }

@@ -37,6 +37,7 @@ struct RoutineEntry {
     uint64_t readyFrame = 0; // not resumed before this frame
     bool finished = false;
     bool running = false; // inside resume(): its frame must not be released yet
+    bool repeating = false; // a repeating timer: lives as long as its owner, active or not
 };
 
 /// Old object -> its copy, for pointing references inside a copied tree at the copies.
@@ -117,10 +118,12 @@ public:
     void applicationQuit();
 
     // Routines (Component's startRoutine and RoutineHandle use these).
-    RoutineHandle startRoutine(Component& owner, Routine routine);
+    enum class RoutineKind { Routine, RepeatingTimer };
+    RoutineHandle startRoutine(Component& owner, Routine routine, RoutineKind kind = RoutineKind::Routine);
     bool routineRunning(uint64_t id) const;
     void stopRoutine(uint64_t id);
-    void stopRoutinesOf(const Component& owner);
+    /// Ends the owner's routines; its repeating timers too unless `keepTimers` (deactivation).
+    void stopRoutinesOf(const Component& owner, bool keepTimers = false);
     size_t routineCount() const;
 
 private:

@@ -18,6 +18,7 @@
 #include "game/level/Haptic.h"
 #include "game/level/CurrentLevel.h"
 #include "game/level/cinema_effect.h"
+#include "game/missions/MissionLookup.h"
 #include "game/missions/MissionTracker.h"
 #include "game/missions/Mission_Control.h"
 #include "game/missions/TypeWriter.h"
@@ -77,6 +78,7 @@ void GameScript::describe(engine::TypeBuilder<GameScript>& t) {
         .op("createHintsWindow", &GameScript::createHintsWindow)
         .op("destroyHintsWindow", &GameScript::destroyHintsWindow)
         .op("ShowVideoAD", &GameScript::ShowVideoAD)
+        .op("gameOverSequence", &GameScript::gameOverSequence)
         .op("restart", &GameScript::restart)
         .op("nextLevel", &GameScript::nextLevel)
         .op("LoadMainMenu", &GameScript::LoadMainMenu)
@@ -188,16 +190,6 @@ void applyProgressionRule() {
 
 void setPressable(engine::GameObject* buttonObject, bool pressable) {
     if (auto* button = buttonObject ? buttonObject->getComponent<engine::Button>() : nullptr) button->setInteractable(pressable);
-}
-
-Mission_Control* missionRecord() {
-    engine::GameObject* controller = engine::world().find("MissionController");
-    return controller ? controller->getComponent<Mission_Control>() : nullptr;
-}
-
-MissionTracker* missionTracker() {
-    engine::GameObject* controller = engine::world().find("MissionController");
-    return controller ? controller->getComponent<MissionTracker>() : nullptr;
 }
 
 engine::GameObject* missionArrow() { return engine::world().find("Canvas/ControlsWindow/MissionArrow"); }
@@ -602,6 +594,18 @@ void GameScript::destroyFailedWindow() {
 void GameScript::ShowVideoAD() {
     selectionPulse();
     if (auto* ads = gameObject().getComponent<AdsHandler>()) ads->ShowRewardedAd();
+}
+
+// ---- failure ----
+
+void GameScript::gameOverSequence() {
+    missionEnd = true;
+    startRoutine(failAfterOneSecond());
+}
+
+engine::Routine GameScript::failAfterOneSecond() {
+    co_await engine::realSeconds(1);
+    createFailedWindow();
 }
 
 // ---- hints window: the level runs on behind it ----

@@ -9,6 +9,7 @@
 //   every frame            back key, mission arrow
 //   settings toggles       ToggleSound / ToggleMusic / ToggleVibration
 //   windows                create... / destroy... for pause, mission text, success, failed, hints
+//   failure                gameOverSequence: missionEnd, one real second, the failed window
 //   leaving the level      restart / nextLevel / LoadMainMenu -> LoadYourAsyncScene
 //   intro and camera       StopCinemaEffect, StartVehicleCameraZoom / VehicleCameraZoom
 //
@@ -103,6 +104,11 @@ public:
     void destroyHintsWindow();
     void ShowVideoAD();
 
+    /// The level's failure sequence, for hazards, fragile objects, rising liquids and the clock:
+    /// sets missionEnd now and opens the failed window one real second later. The level runs it,
+    /// so it ends even when the object that started it is gone by then.
+    void gameOverSequence();
+
     // Leaving the level.
     void restart();
     void nextLevel();
@@ -131,6 +137,7 @@ private:
     void AttachSafeAreaFitters();
     void AlignLeftUpDownButton();
     void SetCross();
+    engine::Routine failAfterOneSecond();
     /// The common start of restart, nextLevel and LoadMainMenu; false once a switch has begun.
     bool beginLeaving();
 

@@ -1,6 +1,7 @@
-// Level "1" as shipped, played headless frame by frame: the letterbox intro, the camera following
-// the crate, pause and resume by the back key, the success window (opened by a call, as the goal
-// tracker will), restart by the window's button, and next level.
+// Level "1" as shipped, played headless frame by frame: the letterbox intro, the mission text,
+// the camera following the excavator driven by its right arrow, pause and resume by the back key
+// with the arrow held, the success window (opened by a call here; tests/levels/1.input wins the
+// level by driving), restart by the window's button, and next level.
 
 #include "app/RunOptions.h"
 #include "app/Subsystems.h"
@@ -42,6 +43,11 @@ protected:
         frames(1);
     }
     void click(const std::string& path) { find(path).getComponent<engine::Button>()->onClick.invoke(); }
+    /// Screen centre of the controls window's right arrow.
+    engine::Vec2 rightArrow() {
+        auto c = find("Canvas/ControlsWindow/RightLeftGroup/RightButton").getComponent<engine::RectTransform>()->worldCorners();
+        return (c[0] + c[2]) * 0.5f;
+    }
     /// Opens the success window and lets its parts grow in.
     void win() {
         level().createSuccessfulWindow();
@@ -69,9 +75,14 @@ TEST_F(Level1Run, IntroPauseSuccessRestartAndNextLevel) {
     frames(60);
     EXPECT_NEAR(anchored("Canvas/CinemaWindow/Top").y, 180, 1e-3);
 
-    // The crate slides down the hill and the camera goes after it.
-    frames(120);
-    EXPECT_GT(find("Main Camera").transform().position().x, 1.f);
+    // The intro text is up; the player holds the right arrow and the camera goes after the excavator.
+    EXPECT_TRUE(level().MissionDisplayed);
+    const float cameraX = find("Main Camera").transform().position().x;
+    const float bodyX = find("Excavator/Body").transform().position().x;
+    eng->input().touchBegin(0, rightArrow());
+    frames(180);
+    EXPECT_GT(find("Excavator/Body").transform().position().x, bodyX + 5.f) << "drove right";
+    EXPECT_GT(find("Main Camera").transform().position().x, cameraX + 1.f);
 
     // Pause by the back key: the game stands still while the window slides in on real time.
     pressBack();
@@ -79,16 +90,18 @@ TEST_F(Level1Run, IntroPauseSuccessRestartAndNextLevel) {
     EXPECT_EQ(eng->clock().timeScale(), 0);
     EXPECT_TRUE(engine::Audio::paused());
     const double gameTime = eng->clock().time();
-    const engine::Vec3 crate = find("FollowTarget").transform().position();
+    const engine::Vec3 excavator = find("Excavator/Body").transform().position();
     frames(60);
     EXPECT_EQ(eng->clock().time(), gameTime);
-    EXPECT_EQ(find("FollowTarget").transform().position(), crate);
+    EXPECT_EQ(find("Excavator/Body").transform().position(), excavator) << "the held arrow moves nothing while paused";
     EXPECT_NEAR(anchored("Canvas/PausedWindow/batch1").y, 110, 1e-3);
     EXPECT_TRUE(find("Canvas/PausedWindow/batch2/SkipLevelButton").activeSelf()) << "level 1 is the highest open";
     pressBack();
     EXPECT_FALSE(level().Paused);
     EXPECT_EQ(eng->clock().timeScale(), 1);
     EXPECT_TRUE(find("Canvas/ControlsWindow").activeSelf());
+    eng->input().touchEnd(0, rightArrow());
+    frames(1);
 
     // The success window opens level 2 and refuses the pause.
     win();

@@ -127,6 +127,23 @@ TEST_F(RoutineTest, RoutinesEndWithDeactivationAndDestroyButNotWithDisable) {
     EXPECT_EQ(eng->world().routineCount(), 0u);
 }
 
+TEST_F(RoutineTest, ATimerOutlivesDeactivationKeepingItsScheduleAndEndsWithDestroy) {
+    RoutineHandle timer = w->startTimer("count", 0, 1);
+    RoutineHandle routine = w->startRoutine(w->forever());
+    eng.frames(30);
+    w->gameObject().setActive(false);
+    EXPECT_FALSE(routine.running()) << "a routine ends with deactivation";
+    EXPECT_TRUE(timer.running());
+    eng.frames(60); // 1.5 s since the start: the call at 1 s came while inactive
+    EXPECT_EQ(w->counted, 2);
+    w->gameObject().setActive(true);
+    eng.frames(30); // 2.0 s: on schedule, not restarted by the reactivation
+    EXPECT_EQ(w->counted, 3);
+    eng->world().destroy(&w->gameObject());
+    eng.frames(1);
+    EXPECT_EQ(eng->world().routineCount(), 0u);
+}
+
 TEST_F(RoutineTest, InactiveObjectStartsNothing) {
     w->gameObject().setActive(false);
     LogCapture log;

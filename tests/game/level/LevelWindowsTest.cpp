@@ -202,10 +202,11 @@ TEST_F(LevelWindowsTest, PauseWindowSkipButtonIsPressableOnlyWithARewardedAdvert
 }
 
 TEST_F(LevelWindowsTest, AMissionTextOpensOnlyOnceThePreviousHasSlidFullyOut) {
+    writeLevel("1", Json::parse(R"([{"name": "MissionController",
+                                     "components": [{"type": "Mission_Control"}, {"type": "MissionTracker"}]}])"));
     startLevel("1");
     auto& writer = object("Canvas/MissionWindow/MissionText").addComponent<game::TypeWriter>();
-    auto& tracker = object("GameController").addComponent<game::MissionTracker>();
-    object("GameController").setName("MissionController");
+    auto& tracker = *object("MissionController").getComponent<game::MissionTracker>();
     tracker.missionTypingOngoing = true;
 
     level().createMissionWindow("Carry the crates");
@@ -254,16 +255,12 @@ TEST_F(LevelWindowsTest, HintsSlideTheMissionTextOutAndTheLevelRunsOn) {
 }
 
 TEST_F(LevelWindowsTest, TheMissionArrowWaitsForTheFirstTextHidesUnderWindowsAndTimesOut) {
-    writeLevel("1", Json::parse(R"([{"name": "MissionController"}])"));
+    writeLevel("1", Json::parse(R"([{"name": "MissionController", "components": [
+        {"type": "Mission_Control", "hasArrow": true, "arrowtype": "left", "arrowtime": 2}, {"type": "MissionTracker"}]}])"));
     startLevel("1");
-    auto& record = object("MissionController").addComponent<game::Mission_Control>();
-    auto& tracker = object("MissionController").addComponent<game::MissionTracker>();
-    record.hasArrow = true;
-    record.arrowtype = game::Mission_Control::ArrowType::left;
-    record.arrowtime = 2;
+    auto& tracker = *object("MissionController").getComponent<game::MissionTracker>();
     const std::string arrow = "Canvas/ControlsWindow/MissionArrow";
-    level().MissionArrowHandling();
-    EXPECT_EQ(scale(arrow), (engine::Vec3{-1, 1, 0})) << "authored pointing right, mirrored to the left";
+    EXPECT_EQ(scale(arrow), (engine::Vec3{-1, 1, 0})) << "authored pointing right, mirrored to the left at start";
 
     eng.frames(30);
     EXPECT_FALSE(active(arrow)) << "untouched before the first mission text";

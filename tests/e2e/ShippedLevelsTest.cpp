@@ -1,0 +1,185 @@
+// Every shipped level and every goal sample: its mission record is complete (a goal, the intro and
+// the goal texts that can show in all fifteen languages, the objects each goal reads carrying what
+// it reads, something for them to reach), and its recorded solution, tests/levels/<scene>.input
+// (the format of app/InputScript.h), played headless, reaches the success window. This is how we
+// know each level can be won: a level without a solution fails here, and so does one whose
+// solution no longer wins it. A numbered level is played as the highest open one, so winning it
+// must also open the next.
+
+#include "app/InputScript.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "game/level/GameScript.h"
+#include "game/missions/LevelObjects.h"
+#include "game/missions/MissionTracker.h"
+#include "game/missions/Mission_Control.h"
+#include "game/missions/VehicleFillDetector.h"
+#include "support/ShippedGame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path solutionsDir() { return testing_support::shippedAssets().parent_path() / "tests" / "levels"; }
+
+bool isLevel(const std::string& scene) {
+    return !scene.empty() && std::all_of(scene.begin(), scene.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+bool isGoalSample(const std::string& scene) { return scene.rfind("Goal", 0) == 0; }
+
+/// The shipped scenes that must have a solution: the numbered levels and the goal samples.
+std::vector<std::string> scenesToWin() {
+    std::vector<std::string> out;
+    for (const auto& entry : fs::directory_iterator(testing_support::shippedAssets() / "scenes")) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string scene = entry.path().stem().string();
+        if (isLevel(scene) || isGoalSample(scene)) out.push_back(scene);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Frames a solution may take past its last action: the success countdown and the windows.
+constexpr int kFramesAfterLastAction = 10 * 60;
+
+class ShippedLevel : public testing_support::ShippedGameTest, public testing::WithParamInterface<std::string> {
+protected:
+    game::GameScript& level() { return *find("Main Camera").getComponent<game::GameScript>(); }
+    /// Whether the scene holds a marker of `role` (and, for outlines, of `kind`).
+    bool hasMarker(game::LevelObjects::LevelObjectType role, game::LevelObjects::LevelObject kind) {
+        for (auto* m : eng->world().findObjectsOfType<game::LevelObjects>(true))
+            if (m->levelObjectType == role && (role != game::LevelObjects::LevelObjectType::levelObjectShadow || m->levelObject == kind))
+                return true;
+        return false;
+    }
+    static void expectSet(const std::vector<engine::Ref<engine::GameObject>>& list, int count, const char* goal) {
+        ASSERT_LE(count, static_cast<int>(list.size())) << goal;
+        for (int i = 0; i < count; ++i) EXPECT_TRUE(list[static_cast<size_t>(i)]) << goal << " entry " << i << " is empty";
+    }
+    /// The first `count` entries of `list` are set and are movable mission objects with somewhere to go.
+    void expectMissionObjects(const std::vector<engine::Ref<engine::GameObject>>& list, int count,
+                              game::LevelObjects::LevelObjectType target, const char* goal) {
+        using Role = game::LevelObjects::LevelObjectType;
+        ASSERT_LE(count, static_cast<int>(list.size())) << goal;
+        for (int i = 0; i < count; ++i) {
+            ASSERT_TRUE(list[i]) << goal << " entry " << i << " is empty";
+            auto* marker = list[i]->getComponent<game::LevelObjects>();
+            ASSERT_NE(marker, nullptr) << goal << ": " << list[i]->path() << " has no LevelObjects";
+            EXPECT_EQ(marker->levelObjectType, Role::actuallevelObject) << list[i]->path();
+            EXPECT_TRUE(hasMarker(target, marker->levelObject)) << list[i]->path() << " has no " << goal << " target";
+        }
+    }
+};
+
+TEST_P(ShippedLevel, ItsMissionRecordIsComplete) {
+    using Types = game::Mission_Control::MiniMissionTypes;
+    using Group = game::Mission_Control::TextGroup;
+    using Role = game::LevelObjects::LevelObjectType;
+    startEngine();
+    loadScene(GetParam());
+    if (HasFatalFailure()) return;
+    auto* record = find("MissionController").getComponent<game::Mission_Control>();
+    ASSERT_NE(record, nullptr);
+    EXPECT_NE(find("MissionController").getComponent<game::MissionTracker>(), nullptr);
+    ASSERT_GT(record->miniMisionCount, 0) << "a level has a goal";
+    ASSERT_LE(record->miniMisionCount, static_cast<int>(record->MiniMissionTypesList.size()));
+    for (int code = 0; code < game::Mission_Control::kLanguages; ++code)
+        EXPECT_FALSE(record->text(Group::MissionIntro, code).empty()) << "intro text, language " << code;
+    if (record->hastime) EXPECT_GT(record->MissionTime, 0);
+
+    for (int index = 0; index < record->miniMisionCount; ++index) {
+        const Types type = record->MiniMissionTypesList[static_cast<size_t>(index)];
+        // Every goal but the last shows its text when it is met (the groups follow the types' order).
+        if (index < record->miniMisionCount - 1)
+            for (int code = 0; code < game::Mission_Control::kLanguages; ++code)
+                EXPECT_FALSE(record->text(static_cast<Group>(static_cast<int>(type) + 1), code).empty())
+                    << "goal " << index << " text, language " << code;
+        switch (type) {
+        case Types::arrangeLevelObjects:
+            expectMissionObjects(record->ArrangeObjList, record->arrangeObjCount, Role::levelObjectShadow, "arrange");
+            break;
+        case Types::moveLevelObjects:
+            expectMissionObjects(record->MoveObjList, record->moveObjCount, Role::fillObject, "move");
+            break;
+        case Types::moveVehicle: {
+            ASSERT_LE(record->VehiclemoveObjCount, static_cast<int>(record->VehicleMoveObjList.size()));
+            bool zone = false;
+            for (auto* d : eng->world().findObjectsOfType<game::VehicleFillDetector>(true))
+                zone |= d->vehicleFillObjectType == game::VehicleFillDetector::VehicleFillObjectType::vehicleFillObject;
+            EXPECT_TRUE(zone) << "somewhere for the vehicle to go";
+            for (int i = 0; i < record->VehiclemoveObjCount; ++i) {
+                const auto& detector = record->VehicleMoveObjList[static_cast<size_t>(i)];
+                ASSERT_TRUE(detector) << "vehicle detector " << i << " is empty";
+                auto* d = detector->getComponent<game::VehicleFillDetector>();
+                ASSERT_NE(d, nullptr) << detector->path();
+                EXPECT_EQ(d->vehicleFillObjectType, game::VehicleFillDetector::VehicleFillObjectType::vehicle) << detector->path();
+            }
+            break;
+        }
+        case Types::extinguishFire:
+            expectSet(record->FireObjList, record->fireObjCount, "fire");
+            break;
+        case Types::destroyObjects:
+            expectSet(record->DestroyObjList, record->destroyObjCount, "destroy");
+            break;
+        case Types::fillConcrete:
+            EXPECT_TRUE(record->ConcreteFillObj) << "the concrete goal's object";
+            break;
+        case Types::layAsphalt:
+            EXPECT_TRUE(record->AsphaltLayObj) << "the asphalt goal's object";
+            break;
+        }
+    }
+}
+
+TEST_P(ShippedLevel, ItsSolutionPlaysToTheSuccessWindow) {
+    const std::string scene = GetParam();
+    const fs::path file = solutionsDir() / (scene + ".input");
+    ASSERT_TRUE(fs::exists(file)) << "scene \"" << scene << "\" has no recorded solution at " << file;
+    std::string error;
+    auto script = app::InputScript::load(file, &error);
+    ASSERT_TRUE(script) << error;
+
+    startEngine();
+    const int number = isLevel(scene) ? std::stoi(scene) : 0;
+    if (number) eng->prefs().setInt("level_activeCount_memory", number);
+    loadScene(scene);
+    if (HasFatalFailure()) return;
+
+    const int last = script->actions().empty() ? 0 : script->actions().back().frame;
+    int frame = 0;
+    while (frame < last + kFramesAfterLastAction && !level().MissionSuccessfulDisplayed && !level().MissionFailedDisplayed) {
+        script->apply(++frame, *eng);
+        eng->frame(1.f / 60.f);
+    }
+    EXPECT_TRUE(level().MissionSuccessfulDisplayed) << scene << ": no success window by frame " << frame;
+    EXPECT_FALSE(level().MissionFailedDisplayed) << scene << ": failed at frame " << frame;
+    EXPECT_EQ(eng->scenes().activeSceneName(), scene);
+    if (number) EXPECT_EQ(eng->prefs().getInt("level_activeCount_memory"), std::min(number + 1, 105)) << "the next level opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedScenes, ShippedLevel, testing::ValuesIn(scenesToWin()),
+                         [](const testing::TestParamInfo<std::string>& p) { return isLevel(p.param) ? "Level" + p.param : p.param; });
+
+// The list above is taken when the test program is built; this one looks at the scenes as they are
+// now, so a level added since still needs its solution, and a solution whose scene is gone is noticed.
+TEST(Solutions, EveryLevelHasOneAndEveryOneHasItsScene) {
+    const std::vector<std::string> scenes = scenesToWin();
+    EXPECT_FALSE(std::none_of(scenes.begin(), scenes.end(), isLevel)) << "no numbered level found";
+    for (const std::string& scene : scenes)
+        EXPECT_TRUE(fs::exists(solutionsDir() / (scene + ".input"))) << "scene \"" << scene << "\" has no recorded solution";
+    for (const auto& entry : fs::directory_iterator(solutionsDir()))
+        EXPECT_TRUE(std::find(scenes.begin(), scenes.end(), entry.path().stem().string()) != scenes.end())
+            << entry.path() << " is the solution of no shipped level or goal sample";
+}
+
+} // namespace
