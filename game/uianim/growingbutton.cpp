@@ -4,8 +4,6 @@
 
 namespace game {
 
-void growingbutton::describe(engine::TypeBuilder<growingbutton>& t) {
-    t.field("min", &growingbutton::min).field("max", &growingbutton::max).field("factor", &growingbutton::factor);
-}
+void growingbutton::describe(engine::TypeBuilder<growingbutton>& t) { describeBeat(t); }
 
 } // namespace game

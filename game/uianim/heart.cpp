@@ -6,7 +6,7 @@
 namespace game {
 
 void heart::describe(engine::TypeBuilder<heart>& t) {
-    t.field("min", &heart::min).field("max", &heart::max).field("factor", &heart::factor);
+    describeBeat(t);
 }
 
 void heart::onSecondPass() { startRoutine(HeartAction()); }
@@ -22,7 +22,7 @@ engine::Routine heart::HeartAction() {
 void heart::onUiRepaint() {
     if (!*startAction_) return;
     // The bottom is counted after the whole step, so the step that ends a burst still grows.
-    if (beat_->step(transform(), min, max, factor) && ++*localCount_ >= *count_) {
+    if (beat() && ++*localCount_ >= *count_) {
         *localCount_ = 0;
         *startAction_ = false;
     }

@@ -206,17 +206,16 @@ TEST(LevelWindow, TheSuccessWindowThrowsConfettiOverItselfWhilePaused) {
         e.world().find("Main Camera")->getComponent<game::GameScript>()->createSuccessfulWindow();
     });
     if (!shot) GTEST_SKIP() << skip;
-    // The bursts' colours, which nothing else on this screen has.
-    auto confetti = [](uint32_t p) {
+    // Beside the window only the dark evening landscape shows (the thumbs-up stands right of it,
+    // in columns 1000 to 1130): bright, vivid pixels there are confetti.
+    auto vivid = [](uint32_t p) {
         auto c = Shot::rgba(p);
-        const bool yellow = c[0] > 230 && c[1] > 190 && c[1] < 225 && c[2] < 90;
-        const bool pink = c[0] > 230 && c[1] < 110 && c[2] > 100 && c[2] < 150;
-        const bool cyan = c[0] < 90 && c[1] > 190 && c[2] > 230;
-        return yellow || pink || cyan;
+        const int hi = std::max({c[0], c[1], c[2]}), lo = std::min({c[0], c[1], c[2]});
+        return hi > 200 && hi - lo > 120;
     };
-    const double left = shot->share(confetti, 0, 0, 640, 720), right = shot->share(confetti, 640, 0, 1280, 720);
-    EXPECT_GT(left, 0.002) << "confetti over the left of the window";
-    EXPECT_GT(right, 0.002) << "and over its right";
+    const double left = shot->share(vivid, 0, 0, 290, 720), right = shot->share(vivid, 1140, 0, 1280, 720);
+    EXPECT_GT(left, 0.003) << "confetti left of the window";
+    EXPECT_GT(right, 0.003) << "and right of it";
     EXPECT_LT(left + right, 0.2) << "scattered pieces, not a sheet";
 }
 

@@ -120,7 +120,8 @@ TEST_F(MotionTest, AParticleScaleFollowsTheCameraZoomAndTheUprightLockHolds) {
     engine::LogCapture log;
     load({{{"name", "Cam"}, {"components", {{{"type", "Camera"}, {"orthographicSize", 5}}}}},
           {{"name", "Sparks"}, {"transform", {{"scale", {2, 3, 1}}}}, {"components", {{{"type", "UIParticleScaler"}, {"cam", "Cam"}}}}},
-          {{"name", "Lost"}, {"components", {{{"type", "UIParticleScaler"}, {"referenceSize", 0}}}}},
+          {{"name", "Lost"}, {"components", {{{"type", "UIParticleScaler"}}}}},
+          {{"name", "Flat"}, {"components", {{{"type", "UIParticleScaler"}, {"cam", "Cam"}, {"referenceSize", 0}}}}},
           {{"name", "Arm"},
            {"transform", {{"rotation", 40}}},
            {"children", {{{"name", "Lamp"}, {"components", {{{"type", "LockZRotation"}}}}}}}}});
@@ -128,6 +129,9 @@ TEST_F(MotionTest, AParticleScaleFollowsTheCameraZoomAndTheUprightLockHolds) {
     eighths(1);
     EXPECT_EQ(object("Sparks").transform().localScale(), (Vec3{4, 6, 2})) << "a camera zoomed out to 10 doubles it";
     EXPECT_EQ(log.count("cam is not set"), 1);
+    eighths(2);
+    EXPECT_EQ(log.count("referenceSize is 0"), 1) << "said once, never divided by";
+    EXPECT_EQ(object("Flat").transform().localScale(), (Vec3{1, 1, 1}));
     EXPECT_NEAR(angle("Arm/Lamp"), 0, 1e-4);
     object("Arm").transform().setLocalRotation(-75);
     eighths(1);

@@ -77,10 +77,7 @@ TEST_F(PressTest, FixedZoomsIgnoreTheAuthoredScaleAndAMissingLabelIsSaidOnce) {
 
 TEST_F(PressTest, AButtonZoomPressedTwiceStaysAtItsZoomOfTheStoredScale) {
     engine::LogCapture log;
-    Json button = at("Button", {{{"type", "Image"}},
-                                {{"type", "Button"},
-                                 {"onClick", {{{"target", "Canvas/Button"}, {"op", "MouseDown"}, {"component", "button_zoom"}}}}},
-                                {{"type", "button_zoom"}}});
+    Json button = at("Button", {{{"type", "Image"}}, {{"type", "button_zoom"}}});
     button["transform"] = {{"scale", {2, 3, 1}}};
     load({canvas({button})});
     frames(1);
