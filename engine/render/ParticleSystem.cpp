@@ -305,7 +305,10 @@ void ParticleSystem::onDisabled() {
     clear();
 }
 
-void ParticleSystem::onFrame() { simulate(Engine::current().clock().deltaTime()); }
+void ParticleSystem::onFrame() {
+    const Clock& clock = Engine::current().clock();
+    simulate(unscaledTime ? clock.unscaledDeltaTime() : clock.deltaTime());
+}
 
 void ParticleSystem::describe(TypeBuilder<ParticleSystem>& t) {
     describeRenderer(t);
@@ -333,7 +336,9 @@ void ParticleSystem::describe(TypeBuilder<ParticleSystem>& t) {
         .field("bounce", &ParticleSystem::bounce)
         .field("dampen", &ParticleSystem::dampen)
         .field("lifetimeLoss", &ParticleSystem::lifetimeLoss)
-        .field("sprite", &ParticleSystem::sprite);
+        .field("sprite", &ParticleSystem::sprite)
+        .field("overUi", &ParticleSystem::overUi)
+        .field("unscaledTime", &ParticleSystem::unscaledTime);
 }
 
 } // namespace engine

@@ -11,7 +11,13 @@
 // was off (a stop from another object's first pass wins). stop() ends emission at once and lets
 // the live particles finish; a non-looping system stops playing once its cycle is over and its
 // last particle is gone. Random values come from the engine's seeded source, so runs repeat.
-// Particles advance in game time (nothing moves at time scale 0).
+// Particles advance in game time (nothing moves at time scale 0) unless `unscaledTime`, for effects
+// of windows that show while the game is paused.
+//
+// Over the UI: with `overUi` the system is left out of every camera and drawn after the UI
+// canvas instead, its world space read as screen pixels — which is what world space is for an
+// object under a screen-space canvas, so an emitter placed in a window throws its particles over
+// that window.
 //
 // Collisions: each live particle's move of the frame is a Physics2D linecast against
 // `collidesWith` (trigger colliders are passed through). A hit puts it on the surface, reflects
@@ -92,6 +98,9 @@ public:
     float lifetimeLoss = 0;           ///< 0..1 of the start lifetime lost at each hit
     // Drawing
     SpriteRef sprite;                 ///< drawn per particle, scaled to its size; empty: a round dot
+    bool overUi = false;              ///< drawn after the UI canvas, world units read as screen pixels
+    // Time
+    bool unscaledTime = false;        ///< advances on real time, so it plays at time scale 0
 
     void play();
     void stop();
@@ -108,6 +117,7 @@ public:
 
     Bounds bounds() const override;
     void draw(RenderBatch& batch) const override;
+    bool drawsOverUi() const override { return overUi; }
 
     void onEnabled() override;
     void onDisabled() override;

@@ -66,11 +66,22 @@ const std::vector<Renderer*>& RenderSystem::visibleRenderers(const Camera& camer
     const Bounds view = camera.viewBounds();
     sortScratch_.clear();
     for (Renderer* r : registry_->renderers()) {
-        if (!camera.cullingMask.contains(r->gameObject().layer())) continue;
+        if (r->drawsOverUi() || !camera.cullingMask.contains(r->gameObject().layer())) continue;
         const Bounds b = r->bounds();
         if (!b.overlaps2D(view)) continue;
         sortScratch_.push_back({sortKey(r->sortingOrder, b.center.z), r->sequence(), r});
     }
+    return sorted();
+}
+
+const std::vector<Renderer*>& RenderSystem::overUiRenderers() {
+    sortScratch_.clear();
+    for (Renderer* r : registry_->renderers())
+        if (r->drawsOverUi()) sortScratch_.push_back({sortKey(r->sortingOrder, r->bounds().center.z), r->sequence(), r});
+    return sorted();
+}
+
+const std::vector<Renderer*>& RenderSystem::sorted() {
     std::sort(sortScratch_.begin(), sortScratch_.end(), [](const SortEntry& a, const SortEntry& b) {
         return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
     });
@@ -115,6 +126,18 @@ void RenderSystem::drawCamera(Camera& camera) {
     batch_.flush();
 }
 
+// Under a screen-space canvas world space is screen pixels, so the batch maps it as it is.
+void RenderSystem::drawOverUi() {
+    const std::vector<Renderer*>& renderers = overUiRenderers();
+    if (renderers.empty()) return;
+    const Vec2 size = backend_->outputSize();
+    backend_->setViewport({0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
+    batch_.worldToPixels = Affine2{};
+    batch_.setMasks(nullptr);
+    for (Renderer* renderer : renderers) renderer->draw(batch_);
+    batch_.flush();
+}
+
 void RenderSystem::render() {
     if (!adopted_) adoptExisting();
     backend_->beginFrame();
@@ -127,6 +150,7 @@ void RenderSystem::render() {
         backend_->setViewport({0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
         overlays_[i].draw(*backend_);
     }
+    drawOverUi();
     if (screenshotDone_) {
         std::string error;
         bool saved = backend_->saveScreenshot(screenshotFile_, &error);

@@ -1,13 +1,15 @@
 #pragma once
 // RenderSystem: draws the frame (Subsystem::render) through its back end — every camera in
 // depth order (before-render listeners, clear, visible renderers sorted), then the overlays
-// (the UI canvas) over everything, then an asked-for screenshot, then shows the frame.
+// (the UI canvas) over everything, then the renderers that draw over the UI (in screen pixels),
+// then an asked-for screenshot, then shows the frame.
 //
 //   RenderSystem(backend)        NullRenderBackend headless, SdlRenderBackend for a window
 //   backend()                    what overlays and the runner draw through
 //   addOverlay / removeOverlay   drawn after the cameras, in the order added
 //   requestScreenshot            saved at the end of the next rendered frame
 //   visibleRenderers(camera)     what a camera draws, in drawing order (culled by layer and view)
+//   overUiRenderers()            what is drawn after the overlays, in drawing order (no culling)
 //   registry()                   the cameras, renderers and masks taking part
 //
 // registerRenderTypes() registers the module's components for scene files.
@@ -52,12 +54,15 @@ public:
 
     /// The renderers `camera` draws, in drawing order; the list is reused by the next call.
     const std::vector<Renderer*>& visibleRenderers(const Camera& camera);
+    const std::vector<Renderer*>& overUiRenderers();
 
     void render() override;
 
 private:
     void adoptExisting();
     void drawCamera(Camera& camera);
+    void drawOverUi();
+    const std::vector<Renderer*>& sorted(); // sortScratch_ in drawing order, into visible_
     void gatherMasks(const Camera& camera, const Affine2& worldToPixels);
 
     std::unique_ptr<RenderBackend> backend_;

@@ -5,7 +5,8 @@
 // Drawing order within a camera: lower sortingOrder first; then farther (larger z) first; then
 // the order renderers were first enabled in. Other modules draw inside a camera's view (e.g.
 // world-space labels) by deriving from Renderer; the UI canvas draws over everything through a
-// RenderSystem overlay instead.
+// RenderSystem overlay instead. A renderer that drawsOverUi() is left out of the cameras and drawn
+// after the overlays, its world space read as screen pixels (an effect under a screen-space canvas).
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -28,6 +29,8 @@ public:
     virtual Bounds bounds() const = 0;
     /// Adds its triangles to `batch` (the batch holds the camera's world-to-pixel transform).
     virtual void draw(RenderBatch& batch) const = 0;
+    /// Drawn after the UI canvas rather than by the cameras.
+    virtual bool drawsOverUi() const { return false; }
 
     /// Creation-order tie breaker: fixed when the renderer is first enabled.
     uint64_t sequence() const { return *sequence_; }

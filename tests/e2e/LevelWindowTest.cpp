@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/RectTransform.h"
+#include "game/level/GameScript.h"
 #include "support/TestEngine.h"
 
 #include <SDL.h>
@@ -18,6 +19,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,8 +64,9 @@ struct Shot {
 
 // Runs level "1" in a window of `width` x `height` pixels for `frames` frames and returns the last;
 // nothing, with the reason in `skip`, when no such window can be had. The window size is the
-// test's own: the game always opens at 1280 x 720.
-std::optional<Shot> runLevelInWindow(int width, int height, int frames, const std::string& file, std::string& skip) {
+// test's own: the game always opens at 1280 x 720. `before` runs ahead of each frame (1, 2, ...).
+std::optional<Shot> runLevelInWindow(int width, int height, int frames, const std::string& file, std::string& skip,
+                                     const std::function<void(engine::Engine&, int)>& before = {}) {
     app::RunOptions o;
     o.assetsDir = shippedAssets();
     o.dataDir = testing_support::uniqueTempDir("level-window");
@@ -90,6 +93,7 @@ std::optional<Shot> runLevelInWindow(int width, int height, int frames, const st
     for (int i = 1; i <= frames; ++i) {
         SDL_PumpEvents();
         engine->input().setScreenSize(window->outputSize());
+        if (before) before(*engine, i);
         if (i == frames) render->requestScreenshot(file, [&](bool ok, const std::string& why) {
             saved = ok;
             EXPECT_TRUE(ok) << why;
@@ -185,6 +189,34 @@ TEST(LevelWindow, TheMissionTextIsUpOnItsPanelAfterTheIntro) {
     EXPECT_GT(shot->share(panel, l, t, r, b), 0.5) << "the dark panel";
     EXPECT_GT(shot->share(Shot::light, l, t, r, b), 0.02) << "light letters on it";
     EXPECT_LT(shot->share(Shot::light, l, t, r, b), 0.3);
+}
+
+} // namespace
+
+namespace {
+
+// The success window over a paused game, with its confetti in the air: the bursts play on real
+// time and are drawn over the window (the picture is level1_success_confetti_1280x720.png).
+TEST(LevelWindow, TheSuccessWindowThrowsConfettiOverItselfWhilePaused) {
+    constexpr int kOpen = 200, kShot = kOpen + 114; // 1.9 s after it opens: every part is in, all bursts are up
+    std::string skip;
+    auto shot = runLevelInWindow(1280, 720, kShot, "level1_success_confetti_1280x720.png", skip, [](engine::Engine& e, int frame) {
+        if (frame != kOpen) return;
+        e.clock().setTimeScale(0);
+        e.world().find("Main Camera")->getComponent<game::GameScript>()->createSuccessfulWindow();
+    });
+    if (!shot) GTEST_SKIP() << skip;
+    // Beside the window only the dark evening landscape shows (the thumbs-up stands right of it,
+    // in columns 1000 to 1130): bright, vivid pixels there are confetti.
+    auto vivid = [](uint32_t p) {
+        auto c = Shot::rgba(p);
+        const int hi = std::max({c[0], c[1], c[2]}), lo = std::min({c[0], c[1], c[2]});
+        return hi > 200 && hi - lo > 120;
+    };
+    const double left = shot->share(vivid, 0, 0, 290, 720), right = shot->share(vivid, 1140, 0, 1280, 720);
+    EXPECT_GT(left, 0.003) << "confetti left of the window";
+    EXPECT_GT(right, 0.003) << "and right of it";
+    EXPECT_LT(left + right, 0.2) << "scattered pieces, not a sheet";
 }
 
 } // namespace
