@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
+#include <algorithm>
+
 namespace engine {
 
 // A copy keeps the editor-set state (fields, enabled) and starts its life afresh.
@@ -27,22 +29,27 @@ void Component::setEnabled(bool enabled) {
 RoutineHandle Component::startRoutine(Routine routine) { return gameObject_->world().startRoutine(*this, std::move(routine)); }
 
 namespace {
-Routine timerLoop(std::function<void()> fn, double firstDelay, double interval, double startTime) {
-    double next = startTime + firstDelay;
+// Game time that must pass between two firings of one timer.
+constexpr double kTimerMinStep = 1e-6;
+
+Routine timerLoop(std::function<void()> fn, double firstDelay, double interval, const Clock& clock) {
+    double next = clock.time() + firstDelay;
     if (firstDelay > 0) co_await untilGameTime(next);
     for (;;) {
+        const double firedAt = clock.time();
         fn();
         // Keep to the schedule rather than the firing time; an interval shorter than a frame
-        // still fires at most once per frame.
+        // still fires at most once per frame. Such a schedule lags behind the clock, and must
+        // not catch up while game time stands still: a paused game fires no timer.
         next += interval;
-        co_await untilGameTime(next);
+        co_await untilGameTime(std::max(next, firedAt + kTimerMinStep));
     }
 }
 } // namespace
 
 RoutineHandle Component::startTimer(std::function<void()> fn, float firstDelay, float interval) {
     World& w = gameObject_->world();
-    return w.startRoutine(*this, timerLoop(std::move(fn), firstDelay, interval, w.clock().time()), World::RoutineKind::RepeatingTimer);
+    return w.startRoutine(*this, timerLoop(std::move(fn), firstDelay, interval, w.clock()), World::RoutineKind::RepeatingTimer);
 }
 
 RoutineHandle Component::startTimer(std::string_view operation, float firstDelay, float interval) {

@@ -184,6 +184,20 @@ TEST_F(RoutineTest, TimersFireOnScheduleAtMostOncePerFrameAndStopWhilePaused) {
     eng->clock().setTimeScale(0);
     eng.frames(30);
     EXPECT_EQ(w->counted, 1);
+    h.stop();
+    eng->clock().setTimeScale(1);
+
+    // A timer finer than a frame lags behind its schedule; pausing must not let it catch up.
+    w->counted = 0;
+    h = w->startTimer("count", 0, 0.001f);
+    eng.frames(10);
+    eng->clock().setTimeScale(0);
+    const int beforePause = w->counted;
+    eng.frames(30);
+    EXPECT_EQ(w->counted, beforePause);
+    eng->clock().setTimeScale(1);
+    eng.frames(1);
+    EXPECT_EQ(w->counted, beforePause + 1);
 }
 
 } // namespace
