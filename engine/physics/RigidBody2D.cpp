@@ -30,8 +30,8 @@ template <>
 struct FieldCodec<BodyConstraints2D> {
     static void read(BodyConstraints2D& out, const Json& j, FieldReader&) {
         if (j.is_number_integer()) {
-            int v = j.get<int>();
-            if (v < 0 || v > 7) throw ContentError("constraints must be 0..7, found " + j.dump());
+            int v = detail::integer(j);
+            if (v < 0 || v > 7) throw ContentError("constraints must be 0..7, found " + excerpt(j));
             out = BodyConstraints2D(uint32_t(v));
             return;
         }
@@ -47,14 +47,14 @@ struct FieldCodec<BodyConstraints2D> {
             if (n.is_string())
                 for (const auto& [name, value] : names)
                     if (n.get<std::string>() == name) return value;
-            throw ContentError("unknown constraint " + n.dump() +
+            throw ContentError("unknown constraint " + excerpt(n) +
                                " (one of: none, freezePositionX, freezePositionY, freezeRotation, freezePosition, freezeAll)");
         };
         if (j.is_string()) {
             out = named(j);
             return;
         }
-        if (!j.is_array()) throw ContentError("constraints must be a name, a list of names or 0..7, found " + j.dump());
+        if (!j.is_array()) throw ContentError("constraints must be a name, a list of names or 0..7, found " + excerpt(j));
         out = BodyConstraints2D::None;
         for (const auto& n : j) out = out | named(n);
     }

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteBuilder.h"
 
+#include "engine/core/AssetPath.h"
 #include "engine/core/Reflect.h"
 
 #include <cmath>
@@ -230,7 +231,9 @@ void SpriteBuilder::addImage(const Json& shape) {
     if (!shape.contains("file") || !shape["file"].is_string()) throw ContentError("an image needs a \"file\"");
     auto bitmap = std::make_shared<Bitmap>();
     std::string why;
-    if (!Bitmap::loadPng(dir_ / shape["file"].get<std::string>(), *bitmap, &why)) throw ContentError(why);
+    const auto file = assetFile(dir_, shape["file"].get<std::string>(), "", &why);
+    if (!file) throw ContentError("\"file\": " + why);
+    if (!Bitmap::loadPng(*file, *bitmap, &why)) throw ContentError(why);
     Vec2 lo, hi;
     readRect(shape, sizePixels_, lo, hi);
     Color tint = shape.contains("color") ? parseColor(shape["color"]) : Color::white();
