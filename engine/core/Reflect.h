@@ -34,6 +34,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -265,6 +266,34 @@ TypeBuilder<T>& TypeBuilder<T>::field(const char* name, M T::*member) {
     if constexpr (requires(M& m, const RefRemap& rm) { FieldCodec<M>::remap(m, rm); })
         f.remap = [member](Component& c, const RefRemap& rm) { FieldCodec<M>::remap(static_cast<T&>(c).*member, rm); };
     info_.fields_.push_back(std::move(f));
+    return *this;
+}
+
+namespace detail {
+inline void checkLimits(float v, FieldLimits l) {
+    if (v >= l.min && v <= l.max) return;
+    char text[96];
+    std::snprintf(text, sizeof text, "%g is outside %g .. %g", double(v), double(l.min), double(l.max));
+    throw ContentError(text);
+}
+inline void checkLimits(Vec2 v, FieldLimits l) {
+    checkLimits(v.x, l);
+    checkLimits(v.y, l);
+}
+template <class X> void checkLimits(const std::vector<X>& items, FieldLimits l) {
+    for (const X& x : items) checkLimits(x, l);
+}
+} // namespace detail
+
+template <class T>
+template <class M>
+TypeBuilder<T>& TypeBuilder<T>::field(const char* name, M T::*member, FieldLimits limits) {
+    field(name, member);
+    auto read = std::move(info_.fields_.back().read);
+    info_.fields_.back().read = [read, member, limits](Component& c, const Json& j, FieldReader& r) {
+        read(c, j, r);
+        detail::checkLimits(static_cast<T&>(c).*member, limits);
+    };
     return *this;
 }
 

@@ -13,6 +13,9 @@
 namespace engine {
 
 namespace {
+// Beyond these Box2D's mass and inertia sums lose their precision (and assert on it).
+constexpr FieldLimits kMassLimits{0.0001f, 1e6f};
+
 // Box2D has no use for non-finite input: it would spread through the whole island.
 bool finiteOrRefused(const RigidBody2D& rb, const char* what, std::initializer_list<float> values) {
     for (float v : values)
@@ -62,7 +65,7 @@ struct FieldCodec<BodyConstraints2D> {
 
 void RigidBody2D::describe(TypeBuilder<RigidBody2D>& t) {
     t.field("bodyType", &RigidBody2D::bodyType_)
-        .field("mass", &RigidBody2D::mass_)
+        .field("mass", &RigidBody2D::mass_, kMassLimits)
         .field("gravityScale", &RigidBody2D::gravityScale_)
         .field("linearDamping", &RigidBody2D::linearDamping_)
         .field("angularDamping", &RigidBody2D::angularDamping_)
@@ -95,7 +98,7 @@ void RigidBody2D::setBodyType(BodyType2D type) {
 
 void RigidBody2D::setMass(float mass) {
     if (!finiteOrRefused(*this, "mass", {mass})) return;
-    mass_ = std::max(mass, 0.0001f);
+    mass_ = std::clamp(mass, kMassLimits.min, kMassLimits.max);
     if (state_->body) state_->system->updateMass(*this);
 }
 
