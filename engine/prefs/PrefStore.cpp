@@ -87,7 +87,8 @@ std::optional<std::string> parseStore(const std::string& text, Values& out) {
             return "it has an unexpected member \"" + excerpt(member) + "\"";
         if (!section.is_object()) return "its \"" + member + "\" is not an object";
         for (const auto& [key, value] : section.items()) {
-            auto bad = [&](const char* expected) {
+            // Named again for the lambda: not every compiler here captures structured bindings.
+            auto bad = [&, &member = member, &key = key, &value = value](const char* expected) {
                 return "its \"" + member + "\" entry \"" + excerpt(key) + "\" is " + excerpt(value) + ", not " + expected;
             };
             if (out.contains(key)) return "its key \"" + excerpt(key) + "\" appears in two sections";
