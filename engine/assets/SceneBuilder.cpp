@@ -19,7 +19,7 @@ constexpr std::pair<const char*, const char*> kComponentKeys[] = {{"rect", "Rect
 constexpr const char* kObjectKeys[] = {"name", "tag", "layer", "active", "transform", "rect",
                                        "components", "children", "template", "overrides"};
 // Deeper trees are refused: building, first passes and destroying walk the tree recursively.
-// Shipped scenes stay below 20 levels, templates included.
+// Shipped scenes, templates included, stay far below it.
 constexpr int kMaxObjectDepth = 100;
 // Templates placed inside templates, counting from the file being built.
 constexpr size_t kMaxTemplateDepth = 32;
@@ -106,7 +106,10 @@ struct SceneBuilder::Impl final : FieldReader {
     struct Nested {
         Impl& b;
         explicit Nested(Impl& builder) : b(builder) {
-            if (++b.depth > kMaxObjectDepth) b.fail("objects nested more than " + std::to_string(kMaxObjectDepth) + " deep");
+            if (++b.depth > kMaxObjectDepth) {
+                --b.depth;
+                b.fail("objects nested more than " + std::to_string(kMaxObjectDepth) + " deep");
+            }
         }
         ~Nested() { --b.depth; }
     };
