@@ -612,6 +612,9 @@ void PhysicsSystem::buildFixtures(Collider2D& c) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     ShapeBuilder builder(*target, def, toBody, s.fixtures);
     c.buildShapes(builder);
+    if (builder.refusedFar())
+        Log::error(c.type().name() + " on '" + o.path() + "': a shape lies farther than " +
+                   std::to_string(static_cast<int>(ShapeBuilder::kMaxReach)) + " m from its body; it is left out.");
     if (!s.fixtures.empty() && s.fixtures[0]->IsSensor()) ++triggerColliders_;
 }
 

@@ -9,6 +9,8 @@
 #include "engine/physics/SliderJoint2D.h"
 #include "engine/physics/WheelJoint2D.h"
 
+#include <cmath>
+
 using namespace engine;
 using physics_test::PhysicsFixture;
 
@@ -140,8 +142,9 @@ TEST_F(SceneFiles, NumbersBox2DCannotUseAreRefusedWithTheField) {
     }
 }
 
-// The same numbers set from code: nothing aborts, and the body goes on without what it cannot have.
-TEST_F(SceneFiles, ShapesTooFarOutForTheirSizeFromCodeLeaveABodyThatDoesNotTurn) {
+// The same numbers set from code: nothing aborts or turns to NaN; the body goes on without what it
+// cannot have (turning, for shapes far out for their size; the shape, for one beyond reach).
+TEST_F(SceneFiles, ShapesBox2DCannotUseSetFromCodeAreLeftOutOrKeptFromTurning) {
     GameObject& box = dynamicBox("Far", {0, 5});
     LogCapture log;
     box.getComponent<BoxCollider2D>()->setOffset({0, 10000});
@@ -151,6 +154,14 @@ TEST_F(SceneFiles, ShapesTooFarOutForTheirSizeFromCodeLeaveABodyThatDoesNotTurn)
     EXPECT_TRUE(log.contains(LogLevel::Error, "Far"));
     EXPECT_TRUE(log.contains(LogLevel::Error, "does not rotate"));
     EXPECT_FLOAT_EQ(box.getComponent<RigidBody2D>()->mass(), 1e6f);
+
+    GameObject& huge = dynamicBox("Huge", {4, 5});
+    huge.getComponent<BoxCollider2D>()->setSize({1e30f, 1e30f});
+    ground().getComponent<BoxCollider2D>()->setOffset({0, -3e37f});
+    steps(3);
+    EXPECT_TRUE(std::isfinite(at(huge).y));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "BoxCollider2D on 'Huge': a shape lies farther than 100000 m from its body"));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "BoxCollider2D on 'Ground': a shape lies farther than"));
 }
 
 TEST_F(SceneFiles, ACopiedVehicleHasItsOwnBodiesAndJoints) {
