@@ -24,7 +24,8 @@ int runHeadless(const RunOptions& o) {
     if (!engine.scenes().loadNow(o.scene)) return 1; // the error is in the log already
     std::printf("loaded scene '%s' (%zu objects)\n", o.scene.c_str(), engine.world().objectCount());
     std::string scene = o.scene;
-    for (int frame = 1; frame <= o.frames; ++frame) {
+    for (int done = 0; done < o.frames; ++done) { // counted from 0: the last frame may be the largest int
+        const int frame = done + 1;
         script.apply(frame, engine);
         engine.frame(1.f / 60.f);
         if (engine.scenes().activeSceneName() != scene) {

@@ -1,14 +1,21 @@
 #include "app/InputScript.h"
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 
-#include <fstream>
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <sstream>
 
 namespace app {
 
 namespace {
+
+// A tap releases on the frame after; no frame past the largest int.
+constexpr int kLastFrame = std::numeric_limits<int>::max() - 1;
+// Hundreds of thousands of lines; a script is written by hand or by a test.
+constexpr std::size_t kMaxScriptBytes = 16u << 20;
 
 const std::map<std::string, engine::Key>& keyNames() {
     static const std::map<std::string, engine::Key> names{
@@ -43,6 +50,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
             return fail("expected a frame number first");
         }
         if (a.frame < 1) return fail("frames count from 1");
+        if (a.frame > kLastFrame) return fail("frames go up to " + std::to_string(kLastFrame));
         if (!(in >> a.verb)) return fail("expected an action after the frame number");
         if (isPointerVerb(a.verb)) {
             if (!(in >> a.x >> a.y)) return fail(a.verb + " needs x and y");
@@ -64,24 +72,28 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
             script.actions_.push_back(up);
         }
     }
+    // Actions of one frame keep the order of their lines.
+    std::stable_sort(script.actions_.begin(), script.actions_.end(),
+                     [](const ScriptedAction& a, const ScriptedAction& b) { return a.frame < b.frame; });
     return script;
 }
 
 std::optional<InputScript> InputScript::load(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file);
-    if (!in) {
-        if (error) *error = file.string() + ": cannot read the input script";
+    std::string why;
+    std::optional<std::string> text = engine::readFile(file, &why, kMaxScriptBytes);
+    if (!text) {
+        if (error) *error = why + " (the input script)";
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string(), error);
+    return parse(*text, file.string(), error);
 }
 
 void InputScript::apply(int frame, engine::Engine& engine) const {
     engine::Input& input = engine.input();
-    for (const ScriptedAction& a : actions_) {
-        if (a.frame != frame) continue;
+    auto first = std::lower_bound(actions_.begin(), actions_.end(), frame,
+                                  [](const ScriptedAction& a, int f) { return a.frame < f; });
+    for (auto it = first; it != actions_.end() && it->frame == frame; ++it) {
+        const ScriptedAction& a = *it;
         engine::Vec2 p{a.x, a.y};
         if (a.verb == "press") input.mousePress(p);
         else if (a.verb == "release") input.mouseRelease(p);

@@ -10,7 +10,7 @@
 //   <frame> touch-begin <finger> <x> <y>   (touch-move, touch-end likewise)
 //   <frame> pause | resume | focus-lost | focus-gained   the application is sent away / comes back
 //
-// Frames count from 1, the first frame of the run.
+// Frames count from 1, the first frame of the run. The file is a regular file of at most 16 MB.
 
 #include <filesystem>
 #include <optional>
@@ -36,8 +36,10 @@ public:
     /// Parses a script; on a bad line returns nothing and sets `error` (file:line: what).
     static std::optional<InputScript> parse(const std::string& text, const std::string& label, std::string* error);
     static std::optional<InputScript> load(const std::filesystem::path& file, std::string* error);
-    /// Feeds the actions of `frame` into the engine's input (before that frame runs).
+    /// Feeds the actions of `frame` into the engine's input (before that frame runs); costs only
+    /// the actions of that frame.
     void apply(int frame, engine::Engine& engine) const;
+    /// In frame order; the actions of one frame in the order of their lines.
     const std::vector<ScriptedAction>& actions() const { return actions_; }
 
 private:

@@ -5,8 +5,11 @@
 #include "app/HeadlessRunner.h"
 #include "app/WindowRunner.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace {
@@ -19,10 +22,11 @@ int usage(const char* problem) {
     return 2;
 }
 
-bool parseInt(const char* s, long lo, long& out) {
+bool parseInt(const char* s, long long lo, long long hi, long long& out) {
     char* end = nullptr;
-    out = std::strtol(s, &end, 10);
-    return end && *end == '\0' && out >= lo;
+    errno = 0;
+    out = std::strtoll(s, &end, 10);
+    return end != s && *end == '\0' && errno == 0 && out >= lo && out <= hi;
 }
 
 } // namespace
@@ -30,7 +34,7 @@ bool parseInt(const char* s, long lo, long& out) {
 int main(int argc, char** argv) {
     bool headless = false;
     app::RunOptions h;
-    long frames = -1;
+    long long frames = -1;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -40,17 +44,19 @@ int main(int argc, char** argv) {
                    a == "--frames" || a == "--seed") {
             const char* v = value();
             if (!v) return usage((a + " needs a value").c_str());
-            long n = 0;
+            long long n = 0;
             if (a == "--scene") h.scene = v;
             else if (a == "--input") h.inputScript = v;
             else if (a == "--data-dir") h.dataDir = v;
             else if (a == "--assets") h.assetsDir = v;
             else if (a == "--screenshot") h.screenshot = v;
             else if (a == "--frames") {
-                if (!parseInt(v, 0, n)) return usage("--frames takes a whole number");
+                if (!parseInt(v, 0, std::numeric_limits<int>::max(), n))
+                    return usage("--frames takes a whole number from 0 to 2147483647");
                 frames = n;
             } else {
-                if (!parseInt(v, 0, n)) return usage("--seed takes a whole number");
+                if (!parseInt(v, 0, std::numeric_limits<uint32_t>::max(), n))
+                    return usage("--seed takes a whole number from 0 to 4294967295");
                 h.seed = static_cast<uint32_t>(n);
             }
         } else {

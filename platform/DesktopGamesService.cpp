@@ -4,11 +4,13 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform {
 
@@ -39,9 +41,13 @@ void moveAside(const std::filesystem::path& file, const std::string& problem) {
 // The file's content, or the reason it is not understood.
 std::optional<std::string> parseFile(const std::string& text, std::set<std::string>& unlocked,
                                      std::map<std::string, int64_t>& best) {
-    const Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return "not a JSON object";
-    if (doc.value("version", 0) != 1) return "unknown version";
+    std::string error;
+    const std::optional<Json> parsed = engine::parseJson(text, &error);
+    if (!parsed) return error;
+    const Json& doc = *parsed;
+    if (!doc.is_object()) return "not a JSON object";
+    auto version = doc.find("version");
+    if (version == doc.end() || !version->is_number_integer() || version->get<int64_t>() != 1) return "unknown version";
     auto a = doc.find("achievements");
     if (a == doc.end() || !a->is_array()) return "\"achievements\" is not a list";
     for (const Json& id : *a) {
@@ -51,7 +57,8 @@ std::optional<std::string> parseFile(const std::string& text, std::set<std::stri
     auto l = doc.find("leaderboards");
     if (l == doc.end() || !l->is_object()) return "\"leaderboards\" is not an object";
     for (const auto& [id, score] : l->items()) {
-        if (!score.is_number_integer()) return "the score of \"" + id + "\" is not a whole number";
+        if (!score.is_number_integer() || (score.is_number_unsigned() && score.get<uint64_t>() > INT64_MAX))
+            return "the score of \"" + engine::excerpt(id) + "\" is not a whole number that fits";
         best[id] = score.get<int64_t>();
     }
     return std::nullopt;
@@ -76,6 +83,7 @@ void DesktopGamesService::activate() {
 }
 
 void DesktopGamesService::readFile() {
+    engine::removeStaleTemporaries(file_);
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return;
     std::string error;

@@ -2,11 +2,11 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <stdexcept>
 
 namespace platform {
@@ -14,6 +14,9 @@ namespace platform {
 namespace {
 
 using Json = nlohmann::ordered_json; // keeps the file's order of achievements
+
+// Longer than any advert runs; a float holds every whole second below it exactly.
+constexpr double kMaxSeconds = 3600;
 
 struct Bad : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -41,8 +44,8 @@ void optionalFlag(const Json& parent, const char* key, const std::string& where,
 void optionalSeconds(const Json& parent, const char* key, const std::string& where, float& out) {
     auto it = parent.find(key);
     if (it == parent.end()) return;
-    if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0)
-        throw Bad(where + key + " must be a number of seconds, 0 or more");
+    if (!it->is_number() || !(it->get<double>() >= 0 && it->get<double>() <= kMaxSeconds))
+        throw Bad(where + key + " must be a number of seconds, 0 to " + std::to_string(static_cast<int>(kMaxSeconds)));
     out = it->get<float>();
 }
 
@@ -50,7 +53,10 @@ void optionalSeconds(const Json& parent, const char* key, const std::string& whe
 
 std::optional<ServicesSettings> ServicesSettings::parse(std::string_view source, std::string* error) {
     try {
-        const Json doc = Json::parse(source);
+        std::string why;
+        const std::optional<Json> parsed = engine::parseJson<Json>(source, &why);
+        if (!parsed) throw Bad(why);
+        const Json& doc = *parsed;
         if (!doc.is_object()) throw Bad("the file must hold one object");
         ServicesSettings s;
 
@@ -70,7 +76,7 @@ std::optional<ServicesSettings> ServicesSettings::parse(std::string_view source,
         const Json& games = section(doc, "gamesService", "");
         s.leaderboardId = text(games, "leaderboardId", "gamesService.");
         for (const auto& [name, id] : section(games, "achievements", "gamesService.").items()) {
-            if (!id.is_string()) throw Bad("gamesService.achievements." + name + " must be a string");
+            if (!id.is_string()) throw Bad("gamesService.achievements." + engine::excerpt(name) + " must be a string");
             s.achievements.emplace_back(name, id.get<std::string>());
         }
         if (games.contains("desktopClient"))

@@ -1,18 +1,22 @@
 #include "engine/assets/ProjectSettings.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 
-#include <fstream>
+#include <stdexcept>
 
 namespace engine {
 
 ProjectSettings ProjectSettings::load(const std::filesystem::path& file) {
     ProjectSettings s;
     s.layers[0] = "Default";
-    std::ifstream in(file);
-    if (!in) return s;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return s;
     try {
-        nlohmann::json j = nlohmann::json::parse(in);
+        std::string error;
+        std::optional<nlohmann::json> read = readJsonFile(file, &error);
+        if (!read) throw std::runtime_error(error);
+        nlohmann::json& j = *read;
         if (j.contains("layers")) {
             const auto& layers = j.at("layers");
             for (size_t i = 0; i < layers.size() && i < 32; ++i) s.layers[i] = layers[i].get<std::string>();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ProjectSettings.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 
@@ -17,13 +18,19 @@ constexpr std::pair<const char*, const char*> kComponentKeys[] = {{"rect", "Rect
 
 constexpr const char* kObjectKeys[] = {"name", "tag", "layer", "active", "transform", "rect",
                                        "components", "children", "template", "overrides"};
+// Deeper trees are refused: building, first passes and destroying walk the tree recursively.
+// Shipped scenes, templates included, stay far below it.
+constexpr int kMaxObjectDepth = 100;
+// Templates placed inside templates, counting from the file being built.
+constexpr size_t kMaxTemplateDepth = 32;
+
 constexpr const char* kOverrideKeys[] = {"name", "tag", "layer", "active", "transform", "rect", "components", "children"};
 
 template <size_t N>
 void checkKeys(const Json& j, const char* const (&allowed)[N], const char* what) {
     for (auto it = j.begin(); it != j.end(); ++it)
         if (std::find_if(std::begin(allowed), std::end(allowed), [&](const char* k) { return it.key() == k; }) == std::end(allowed))
-            throw ContentError("unknown " + std::string(what) + " key \"" + it.key() + "\"");
+            throw ContentError("unknown " + std::string(what) + " key \"" + excerpt(it.key()) + "\"");
 }
 
 } // namespace
@@ -48,14 +55,16 @@ struct SceneBuilder::Impl final : FieldReader {
     std::string field; // "Type.field" being read
     Scope* scope = nullptr;
     std::vector<std::string> templateStack; // cycle guard
+    int depth = 0;                          // objects being built, one inside the other
 
     Impl(World& w, TemplateStore& t, std::string f) : world(w), templates(t), file(std::move(f)) {}
 
     [[noreturn]] void fail(const std::string& message) const {
+        // Names and keys come from the file: quote them short.
         std::string text = file;
-        if (!where.empty()) text += ": " + where;
-        if (!field.empty()) text += ": " + field;
-        throw ContentError(text + ": " + message);
+        if (!where.empty()) text += ": " + excerpt(where, 200);
+        if (!field.empty()) text += ": " + excerpt(field);
+        throw ContentError(text + ": " + excerpt(message, 400));
     }
 
     void deferObject(std::string path, std::function<void(GameObject&)> assign) override {
@@ -93,11 +102,25 @@ struct SceneBuilder::Impl final : FieldReader {
 
     // ---- objects ----
 
+    // Counts one level of nesting for as long as an object is being built.
+    struct Nested {
+        Impl& b;
+        explicit Nested(Impl& builder) : b(builder) {
+            if (++b.depth > kMaxObjectDepth) {
+                --b.depth;
+                b.fail("objects nested more than " + std::to_string(kMaxObjectDepth) + " deep");
+            }
+        }
+        ~Nested() { --b.depth; }
+    };
+
     std::unique_ptr<GameObject> object(const Json& j, const std::string& parentPath) {
         if (!j.is_object()) {
             where = parentPath;
-            fail("expected an object, found " + j.dump());
+            fail("expected an object, found " + excerpt(j));
         }
+        where = parentPath;
+        Nested nested(*this);
         if (j.contains("template")) return instance(j, parentPath);
         where = parentPath.empty() ? "(unnamed)" : parentPath + "/(unnamed)";
         try {
@@ -170,14 +193,15 @@ struct SceneBuilder::Impl final : FieldReader {
 
     int layer(const Json& v) {
         if (v.is_number_integer()) {
-            int n = v.get<int>();
-            if (n < 0 || n > 31) fail("layer " + std::to_string(n) + " is outside 0..31");
-            return n;
+            // Read wide: an unsigned number past the signed range reads as negative and is refused too.
+            const std::int64_t n = v.get<std::int64_t>();
+            if (n < 0 || n > 31) fail("layer " + excerpt(v) + " is outside 0..31");
+            return static_cast<int>(n);
         }
         if (v.is_string()) {
             const ProjectSettings* s = templates.settings();
             if (auto idx = s ? s->layerIndex(v.get<std::string>()) : std::nullopt) return *idx;
-            fail("unknown layer \"" + v.get<std::string>() + "\"");
+            fail("unknown layer \"" + excerpt(v.get<std::string>()) + "\"");
         }
         fail("\"layer\" must be a number or a layer name");
     }
@@ -215,14 +239,14 @@ struct SceneBuilder::Impl final : FieldReader {
 
     const TypeInfo& typeNamed(const std::string& type) {
         const TypeInfo* info = ComponentRegistry::instance().find(type);
-        if (!info) fail("unknown component type \"" + type + "\"");
+        if (!info) fail("unknown component type \"" + excerpt(type) + "\"");
         return *info;
     }
 
     void addComponent(GameObject& o, const Json& c) {
         field.clear();
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-            fail("a component needs a \"type\" string, found " + c.dump());
+            fail("a component needs a \"type\" string, found " + excerpt(c));
         const std::string type = c["type"].get<std::string>();
         readFields(newComponent(o, type), c, true);
     }
@@ -317,6 +341,8 @@ struct SceneBuilder::Impl final : FieldReader {
     template <class Build> void inTemplate(const std::string& name, Build&& build) {
         if (std::find(templateStack.begin(), templateStack.end(), name) != templateStack.end())
             fail("template \"" + name + "\" contains itself");
+        if (templateStack.size() >= kMaxTemplateDepth)
+            fail("templates placed inside templates more than " + std::to_string(kMaxTemplateDepth) + " deep");
         std::string error;
         const Json* doc = templates.source(name, &error);
         if (!doc) fail(error);

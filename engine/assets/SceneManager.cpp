@@ -1,12 +1,13 @@
 #include "engine/assets/SceneManager.h"
 
 #include "engine/assets/SceneBuilder.h"
+#include "engine/core/AssetPath.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 
-#include <fstream>
 
 namespace engine {
 
@@ -17,22 +18,29 @@ SceneManager::~SceneManager() = default;
 
 bool SceneManager::sceneExists(const std::string& name) const {
     std::error_code ec;
-    return std::filesystem::is_regular_file(fileOf(name), ec);
+    const auto file = assetFile(dir_, name, ".json");
+    return file && std::filesystem::is_regular_file(*file, ec);
 }
 
 bool SceneManager::parse(Pending& p) {
-    const auto file = fileOf(p.state->sceneName);
-    std::ifstream in(file);
-    if (!in) {
-        fail(p, "scene \"" + p.state->sceneName + "\" not found (" + file.string() + ")");
+    const std::string& name = p.state->sceneName;
+    std::string error;
+    const auto file = assetFile(dir_, name, ".json", &error);
+    if (!file) {
+        fail(p, "scene " + error);
         return false;
     }
-    try {
-        p.doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        fail(p, file.string() + ": not valid JSON: " + e.what());
+    std::error_code ec;
+    if (!std::filesystem::exists(*file, ec)) {
+        fail(p, "scene \"" + excerpt(name) + "\" not found (" + file->string() + ")");
         return false;
     }
+    std::optional<nlohmann::json> doc = readJsonFile(*file, &error);
+    if (!doc) {
+        fail(p, error);
+        return false;
+    }
+    p.doc = std::move(*doc);
     p.parsed = true;
     p.state->progress = 0.45f;
     return true;

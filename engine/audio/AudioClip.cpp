@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/WavFile.h"
+#include "engine/core/AssetPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -35,7 +36,13 @@ std::shared_ptr<const AudioClip> readClip(std::string_view name, std::string& er
         error = label + ": no engine to take the assets folder from";
         return nullptr;
     }
-    const auto path = Engine::current().config().assetsDir / "sounds" / (std::string(name) + ".wav");
+    std::string outside;
+    const auto resolved = assetFile(Engine::current().config().assetsDir / "sounds", name, ".wav", &outside);
+    if (!resolved) {
+        error = label + ": " + outside;
+        return nullptr;
+    }
+    const std::filesystem::path& path = *resolved;
     auto& clips = cache();
     if (auto it = clips.find(path.string()); it != clips.end()) return it->second;
 

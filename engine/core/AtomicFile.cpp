@@ -2,10 +2,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,22 +107,21 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view byt
     return true;
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& file, std::string* error) {
+std::optional<std::string> readFile(const std::filesystem::path& file, std::string* error, std::size_t maxBytes) {
     const std::string what = "cannot read " + quoted(file) + ": ";
-    FileDescriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0) {
-        fail(error, what + osError(errno));
+    auto refuse = [&](std::string why) -> std::optional<std::string> {
+        fail(error, what + why);
         return std::nullopt;
-    }
+    };
+    // Non-blocking, so that a named pipe without a writer is refused instead of waited on.
+    FileDescriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (in.get() < 0) return refuse(osError(errno));
     struct stat info {};
-    if (::fstat(in.get(), &info) != 0) {
-        fail(error, what + osError(errno));
-        return std::nullopt;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        fail(error, what + osError(EISDIR));
-        return std::nullopt;
-    }
+    if (::fstat(in.get(), &info) != 0) return refuse(osError(errno));
+    if (S_ISDIR(info.st_mode)) return refuse(osError(EISDIR));
+    if (!S_ISREG(info.st_mode)) return refuse("not a regular file");
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        return refuse("larger than " + std::to_string(maxBytes) + " bytes");
 
     std::string content;
     content.reserve(static_cast<size_t>(info.st_size));
@@ -129,12 +131,33 @@ std::optional<std::string> readFile(const std::filesystem::path& file, std::stri
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            fail(error, what + osError(errno));
-            return std::nullopt;
+            return refuse(osError(errno));
         }
+        // The file may grow while it is read.
+        if (content.size() + static_cast<size_t>(n) > maxBytes)
+            return refuse("larger than " + std::to_string(maxBytes) + " bytes");
         content.append(buffer, static_cast<size_t>(n));
     }
     return content;
+}
+
+void removeStaleTemporaries(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    const std::string prefix = file.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec); !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        // The name is "<file>.tmp-<pid>-<n>"; a writer that is still alive may be about to rename it.
+        const char* digits = name.c_str() + prefix.size();
+        char* end = nullptr;
+        const long pid = std::strtol(digits, &end, 10);
+        if (end == digits || *end != '-' || pid <= 0) continue;
+        if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code removeError;
+        std::filesystem::remove(it->path(), removeError);
+    }
 }
 
 } // namespace engine

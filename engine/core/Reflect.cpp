@@ -2,7 +2,10 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace engine {
 
@@ -57,7 +60,7 @@ Color parseColor(const Json& j) {
             for (size_t i = 0; i * 2 + 1 < s.size(); ++i) {
                 unsigned v = 0;
                 auto [p, ec] = std::from_chars(s.data() + 1 + i * 2, s.data() + 3 + i * 2, v, 16);
-                if (ec != std::errc() || p != s.data() + 3 + i * 2) throw ContentError("bad colour \"" + s + "\"");
+                if (ec != std::errc() || p != s.data() + 3 + i * 2) throw ContentError("bad colour \"" + excerpt(s) + "\"");
                 c[i] = static_cast<float>(v) / 255.f;
             }
             return {c[0], c[1], c[2], c[3]};
@@ -79,7 +82,8 @@ void FieldCodec<AnimationCurve>::read(AnimationCurve& out, const Json& j, FieldR
             }
             ks.push_back(kf);
         } else if (k.is_object()) {
-            ks.push_back({k.value("time", 0.f), k.value("value", 0.f), k.value("in", 0.f), k.value("out", 0.f)});
+            auto at = [&](const char* key) { return k.contains(key) ? detail::number(k[key]) : 0.f; };
+            ks.push_back({at("time"), at("value"), at("in"), at("out")});
         } else {
             detail::wrongType("a key [time, value, inTangent, outTangent]", k);
         }
@@ -114,8 +118,14 @@ std::string argAsString(const OpArg& a) {
 
 int argAsInt(const OpArg& a) {
     if (auto* i = std::get_if<int>(&a)) return *i;
-    if (auto* f = std::get_if<float>(&a)) return static_cast<int>(*f);
-    if (auto* s = std::get_if<std::string>(&a)) return std::atoi(s->c_str());
+    // Saturates: a float outside the int range has no int value.
+    if (auto* f = std::get_if<float>(&a))
+        return std::isnan(*f) ? 0 : *f >= 2147483648.f ? std::numeric_limits<int>::max()
+                                   : *f <= -2147483648.f ? std::numeric_limits<int>::min() : static_cast<int>(*f);
+    if (auto* s = std::get_if<std::string>(&a)) {
+        const long n = std::strtol(s->c_str(), nullptr, 10);
+        return static_cast<int>(std::clamp<long>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
     return 0;
 }
 

@@ -25,6 +25,7 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Math.h"
 #include "engine/core/TemplateRef.h"
 #include "engine/core/TypeInfo.h"
@@ -33,6 +34,10 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -57,13 +62,25 @@ struct FieldCodec; // no spelling for this member type: add a specialisation
 
 namespace detail {
 [[noreturn]] inline void wrongType(const char* expected, const Json& j) {
-    throw ContentError(std::string("expected ") + expected + ", found " + j.type_name() + " " + j.dump());
+    throw ContentError(std::string("expected ") + expected + ", found " + j.type_name() + " " + excerpt(j));
 }
 /// An object reference left empty: null or "".
 inline bool noReference(const Json& j) { return j.is_null() || (j.is_string() && j.get_ref<const std::string&>().empty()); }
+/// A number that fits a float (JSON numbers are doubles).
 inline float number(const Json& j) {
     if (!j.is_number()) wrongType("a number", j);
-    return j.get<float>();
+    const double d = j.get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max())) throw ContentError("the number " + excerpt(j) + " does not fit a float");
+    return static_cast<float>(d);
+}
+/// A whole number that fits an int.
+inline int integer(const Json& j) {
+    if (!j.is_number_integer()) wrongType("an integer", j);
+    const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<int>::max()}
+                                             : j.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                                   j.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) throw ContentError("the number " + excerpt(j) + " does not fit an int");
+    return static_cast<int>(j.get<std::int64_t>());
 }
 } // namespace detail
 
@@ -71,7 +88,7 @@ template <>
 struct FieldCodec<bool> {
     static void read(bool& out, const Json& j, FieldReader&) {
         if (j.is_boolean()) out = j.get<bool>();
-        else if (j.is_number_integer()) out = j.get<int>() != 0;
+        else if (j.is_number_integer()) out = detail::integer(j) != 0;
         else detail::wrongType("true or false", j);
     }
 };
@@ -79,8 +96,7 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<int> {
     static void read(int& out, const Json& j, FieldReader&) {
-        if (!j.is_number_integer()) detail::wrongType("an integer", j);
-        out = j.get<int>();
+        out = detail::integer(j);
     }
 };
 
@@ -124,7 +140,7 @@ template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void read(E& out, const Json& j, FieldReader&) {
         if (j.is_number_integer()) {
-            out = static_cast<E>(j.get<int>());
+            out = static_cast<E>(detail::integer(j));
             return;
         }
         if constexpr (NamedEnum<E>) {
@@ -138,7 +154,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
                     }
                 std::string all;
                 for (const char* n : names) all += std::string(all.empty() ? "" : ", ") + n;
-                throw ContentError("unknown value \"" + s + "\" (one of: " + all + ")");
+                throw ContentError("unknown value \"" + excerpt(s) + "\" (one of: " + all + ")");
             }
         }
         detail::wrongType("an enumeration value", j);
@@ -197,8 +213,8 @@ struct FieldCodec<OpArg> {
     static void read(OpArg& out, const Json& j, FieldReader&) {
         if (j.is_null()) out = std::monostate{};
         else if (j.is_string()) out = j.get<std::string>();
-        else if (j.is_number_integer()) out = j.get<int>();
-        else if (j.is_number()) out = j.get<float>();
+        else if (j.is_number_integer()) out = detail::integer(j);
+        else if (j.is_number()) out = detail::number(j);
         else detail::wrongType("a string or a number", j);
     }
 };
@@ -241,6 +257,34 @@ TypeBuilder<T>& TypeBuilder<T>::field(const char* name, M T::*member) {
     if constexpr (requires(M& m, const RefRemap& rm) { FieldCodec<M>::remap(m, rm); })
         f.remap = [member](Component& c, const RefRemap& rm) { FieldCodec<M>::remap(static_cast<T&>(c).*member, rm); };
     info_.fields_.push_back(std::move(f));
+    return *this;
+}
+
+namespace detail {
+inline void checkLimits(float v, FieldLimits l) {
+    if (v >= l.min && v <= l.max) return;
+    char text[96];
+    std::snprintf(text, sizeof text, "%g is outside %g .. %g", double(v), double(l.min), double(l.max));
+    throw ContentError(text);
+}
+inline void checkLimits(Vec2 v, FieldLimits l) {
+    checkLimits(v.x, l);
+    checkLimits(v.y, l);
+}
+template <class X> void checkLimits(const std::vector<X>& items, FieldLimits l) {
+    for (const X& x : items) checkLimits(x, l);
+}
+} // namespace detail
+
+template <class T>
+template <class M>
+TypeBuilder<T>& TypeBuilder<T>::field(const char* name, M T::*member, FieldLimits limits) {
+    field(name, member);
+    auto read = std::move(info_.fields_.back().read);
+    info_.fields_.back().read = [read, member, limits](Component& c, const Json& j, FieldReader& r) {
+        read(c, j, r);
+        detail::checkLimits(static_cast<T&>(c).*member, limits);
+    };
     return *this;
 }
 

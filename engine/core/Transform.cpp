@@ -34,10 +34,14 @@ float Transform::worldScaleZ() const {
 }
 
 float Transform::worldZ() const {
-    GameObject* parent = owner_->parent();
-    if (!parent) return localPosition_.z;
-    const Transform& pt = parent->transform();
-    return pt.worldZ() + localPosition_.z * pt.worldScaleZ();
+    // One walk up: each parent scales what lies below it and adds its own z, so the cost is the
+    // depth and not its square.
+    float z = localPosition_.z;
+    for (GameObject* p = owner_->parent(); p; p = p->parent()) {
+        const Transform& t = p->transform();
+        z = t.localPosition_.z + z * t.localScale_.z;
+    }
+    return z;
 }
 
 Vec3 Transform::position() const {

@@ -49,6 +49,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The range every number of a field must lie in: the field itself, or each coordinate of a point
+/// or of the points of a list. A file that goes outside it gets a clear error.
+struct FieldLimits {
+    float min;
+    float max;
+};
+
 struct FieldInfo {
     std::string name;
     std::function<void(Component&, const nlohmann::json&, FieldReader&)> read;
@@ -101,6 +108,8 @@ public:
     TypeBuilder& name(std::string n) { info_.name_ = std::move(n); return *this; }
     /// An editor-set field; the member's type picks how scene files spell it (Reflect.h).
     template <class M> TypeBuilder& field(const char* name, M T::*member);
+    /// The same, for a field whose numbers must stay within `limits`.
+    template <class M> TypeBuilder& field(const char* name, M T::*member, FieldLimits limits);
     TypeBuilder& op(const char* name, void (T::*fn)());
     TypeBuilder& op(const char* name, void (T::*fn)(std::string));
     TypeBuilder& op(const char* name, void (T::*fn)(const std::string&));

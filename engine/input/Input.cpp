@@ -32,6 +32,12 @@ void Input::mouseRelease(Vec2 p, int button) {
 }
 
 void Input::touchBegin(int id, Vec2 p) {
+    // A finger that is already down cannot begin again (a dropped end): it only moves there.
+    for (const Touch& t : touches_)
+        if (t.fingerId == id && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) {
+            touchMove(id, p);
+            return;
+        }
     if (!multiTouch_ && !touches_.empty()) return; // one finger drives everything
     touches_.push_back({id, p, {}, TouchPhase::Began});
 }

@@ -7,7 +7,7 @@ namespace engine {
 
 void BoxCollider2D::describe(TypeBuilder<BoxCollider2D>& t) {
     describeCollider(t);
-    t.field("size", &BoxCollider2D::size_);
+    t.field("size", &BoxCollider2D::size_, kShapeLengths);
 }
 
 void BoxCollider2D::setSize(Vec2 size) {

@@ -10,7 +10,7 @@ namespace engine {
 
 void CapsuleCollider2D::describe(TypeBuilder<CapsuleCollider2D>& t) {
     describeCollider(t);
-    t.field("size", &CapsuleCollider2D::size_).field("direction", &CapsuleCollider2D::direction_);
+    t.field("size", &CapsuleCollider2D::size_, kShapeLengths).field("direction", &CapsuleCollider2D::direction_);
 }
 
 void CapsuleCollider2D::setSize(Vec2 size) {

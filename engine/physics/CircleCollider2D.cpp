@@ -7,7 +7,7 @@ namespace engine {
 
 void CircleCollider2D::describe(TypeBuilder<CircleCollider2D>& t) {
     describeCollider(t);
-    t.field("radius", &CircleCollider2D::radius_);
+    t.field("radius", &CircleCollider2D::radius_, kShapeLengths);
 }
 
 void CircleCollider2D::setRadius(float radius) {

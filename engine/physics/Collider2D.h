@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/physics/Bounds2D.h"
 #include "engine/physics/PoseWatch.h"
 
@@ -31,6 +32,10 @@ class PhysicsSystem;
 class RigidBody2D;
 class ShapeBuilder;
 template <class T> class TypeBuilder;
+
+/// Offsets, sizes and corners of shapes as files may give them, in metres: Box2D stays exact in a
+/// world of a few kilometres only.
+inline constexpr FieldLimits kShapeLengths{-2000.f, 2000.f};
 
 class Collider2D : public Component {
 public:
@@ -68,7 +73,7 @@ protected:
         t.template field<bool>("isTrigger", &Collider2D::isTrigger_);
         t.template field<float>("friction", &Collider2D::friction_);
         t.template field<float>("bounciness", &Collider2D::bounciness_);
-        t.template field<Vec2>("offset", &Collider2D::offset_);
+        t.template field<Vec2>("offset", &Collider2D::offset_, kShapeLengths);
     }
 
 private:

@@ -7,7 +7,7 @@ namespace engine {
 
 void EdgeCollider2D::describe(TypeBuilder<EdgeCollider2D>& t) {
     describeCollider(t);
-    t.field("points", &EdgeCollider2D::points_);
+    t.field("points", &EdgeCollider2D::points_, kShapeLengths);
 }
 
 void EdgeCollider2D::setPoints(std::vector<Vec2> points) {

@@ -459,8 +459,27 @@ void PhysicsSystem::updateMass(RigidBody2D& rb) {
         area += md.mass;
     }
     if (area > 0) {
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->SetDensity(rb.mass_ / area);
-        b->ResetMassData();
+        // Box2D centres the inertia by taking m·|c|² off the inertia about the body's origin and
+        // asserts on what is left; with shapes far out for their size float rounding leaves
+        // nothing. So fixtures carry no density (Box2D never sums them itself) and the sums are
+        // made here, as it would make them, giving such a body no turning instead.
+        const float density = rb.mass_ / area;
+        b2MassData sum{0.f, b2Vec2_zero, 0.f};
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            b2MassData md;
+            f->GetShape()->ComputeMass(&md, density);
+            sum.mass += md.mass;
+            sum.center += md.mass * md.center;
+            sum.I += md.I;
+        }
+        if (sum.mass > 0.f) sum.center *= 1.f / sum.mass;
+        const bool turns = sum.I > 0.f && !b->IsFixedRotation();
+        if (turns && !(sum.I - sum.mass * b2Dot(sum.center, sum.center) > 0.f)) {
+            Log::error("RigidBody2D on '" + rb.gameObject().path() +
+                       "': its shapes lie too far from it for their size to turn it; it does not rotate.");
+            sum.I = 0.f;
+        }
+        b->SetMassData(&sum);
     } else {
         b2MassData md{rb.mass_, b2Vec2_zero, 0.f};
         b->SetMassData(&md);
@@ -596,10 +615,13 @@ void PhysicsSystem::buildFixtures(Collider2D& c) {
     def.friction = c.friction_;
     def.restitution = c.bounciness_;
     def.isSensor = c.isTrigger_;
-    def.density = 1.f;
+    def.density = 0.f; // the body's mass is set whole (updateMass)
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     ShapeBuilder builder(*target, def, toBody, s.fixtures);
     c.buildShapes(builder);
+    if (builder.refusedFar())
+        Log::error(c.type().name() + " on '" + o.path() + "': a shape lies farther than " +
+                   std::to_string(static_cast<int>(ShapeBuilder::kMaxReach)) + " m from its body; it is left out.");
     if (!s.fixtures.empty() && s.fixtures[0]->IsSensor()) ++triggerColliders_;
 }
 

@@ -12,7 +12,7 @@ namespace engine {
 
 void PolygonCollider2D::describe(TypeBuilder<PolygonCollider2D>& t) {
     describeCollider(t);
-    t.field("paths", &PolygonCollider2D::paths_);
+    t.field("paths", &PolygonCollider2D::paths_, kShapeLengths);
 }
 
 const std::vector<Vec2>& PolygonCollider2D::getPath(size_t index) const {

@@ -13,6 +13,9 @@
 namespace engine {
 
 namespace {
+// Beyond these Box2D's mass and inertia sums lose their precision (and assert on it).
+constexpr FieldLimits kMassLimits{0.0001f, 1e6f};
+
 // Box2D has no use for non-finite input: it would spread through the whole island.
 bool finiteOrRefused(const RigidBody2D& rb, const char* what, std::initializer_list<float> values) {
     for (float v : values)
@@ -30,8 +33,8 @@ template <>
 struct FieldCodec<BodyConstraints2D> {
     static void read(BodyConstraints2D& out, const Json& j, FieldReader&) {
         if (j.is_number_integer()) {
-            int v = j.get<int>();
-            if (v < 0 || v > 7) throw ContentError("constraints must be 0..7, found " + j.dump());
+            int v = detail::integer(j);
+            if (v < 0 || v > 7) throw ContentError("constraints must be 0..7, found " + excerpt(j));
             out = BodyConstraints2D(uint32_t(v));
             return;
         }
@@ -47,14 +50,14 @@ struct FieldCodec<BodyConstraints2D> {
             if (n.is_string())
                 for (const auto& [name, value] : names)
                     if (n.get<std::string>() == name) return value;
-            throw ContentError("unknown constraint " + n.dump() +
+            throw ContentError("unknown constraint " + excerpt(n) +
                                " (one of: none, freezePositionX, freezePositionY, freezeRotation, freezePosition, freezeAll)");
         };
         if (j.is_string()) {
             out = named(j);
             return;
         }
-        if (!j.is_array()) throw ContentError("constraints must be a name, a list of names or 0..7, found " + j.dump());
+        if (!j.is_array()) throw ContentError("constraints must be a name, a list of names or 0..7, found " + excerpt(j));
         out = BodyConstraints2D::None;
         for (const auto& n : j) out = out | named(n);
     }
@@ -62,7 +65,7 @@ struct FieldCodec<BodyConstraints2D> {
 
 void RigidBody2D::describe(TypeBuilder<RigidBody2D>& t) {
     t.field("bodyType", &RigidBody2D::bodyType_)
-        .field("mass", &RigidBody2D::mass_)
+        .field("mass", &RigidBody2D::mass_, kMassLimits)
         .field("gravityScale", &RigidBody2D::gravityScale_)
         .field("linearDamping", &RigidBody2D::linearDamping_)
         .field("angularDamping", &RigidBody2D::angularDamping_)
@@ -95,7 +98,7 @@ void RigidBody2D::setBodyType(BodyType2D type) {
 
 void RigidBody2D::setMass(float mass) {
     if (!finiteOrRefused(*this, "mass", {mass})) return;
-    mass_ = std::max(mass, 0.0001f);
+    mass_ = std::clamp(mass, kMassLimits.min, kMassLimits.max);
     if (state_->body) state_->system->updateMass(*this);
 }
 

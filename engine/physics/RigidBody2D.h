@@ -64,7 +64,8 @@ public:
 
     BodyType2D bodyType() const { return bodyType_; }
     void setBodyType(BodyType2D type);
-    /// Kilograms; spread over the body's shapes by area. At least 0.0001.
+    /// Kilograms; spread over the body's shapes by area. Kept within 0.0001 .. 1e6 (a file outside
+    /// that range is an error).
     float mass() const { return mass_; }
     void setMass(float mass);
     float gravityScale() const { return gravityScale_; }

@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool within(float v, float reach) { return std::fabs(v) <= reach; } // false for NaN too
 // Box2D welds polygon corners closer than half its slop and asserts on chain links shorter than it.
 constexpr float kMinGap = b2_linearSlop * 1.01f;
 // Box2D asserts on polygons whose area it cannot divide by; keep well clear of its epsilon.
@@ -19,6 +19,13 @@ ShapeBuilder::ShapeBuilder(b2Body& body, const b2FixtureDef& base, const Affine2
     : body_(&body), base_(&base), out_(&out), xf_(toBody) {}
 
 ShapeBuilder::ShapeBuilder(const Affine2& toWorld) : xf_(toWorld) {}
+
+bool ShapeBuilder::reachable(Vec2 p, float radius) {
+    if (within(p.x, kMaxReach) && within(p.y, kMaxReach) && within(radius, kMaxReach)) return true;
+    // Non-finite numbers were refused as ever; only far finite ones are worth a word.
+    refusedFar_ = refusedFar_ || (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(radius));
+    return false;
+}
 
 void ShapeBuilder::measure(Vec2 p, float r) {
     Vec2 lo{p.x - r, p.y - r}, hi{p.x + r, p.y + r};
@@ -44,7 +51,7 @@ void ShapeBuilder::polygon(const Vec2* points, int count) {
     int n = 0;
     for (int i = 0; i < count; ++i) {
         Vec2 p = xf_.apply(points[i]);
-        if (!finite(p)) return;
+        if (!reachable(p)) return;
         measure(p);
         bool close = false;
         for (int k = 0; k < n && !close; ++k) close = b2DistanceSquared(v[k], toB2(p)) < kMinGap * kMinGap;
@@ -69,7 +76,7 @@ void ShapeBuilder::circle(Vec2 center, float radius) {
     Vec2 c = xf_.apply(center);
     float scale = std::max(std::hypot(xf_.a, xf_.b), std::hypot(xf_.c, xf_.d));
     float r = std::fabs(radius) * scale;
-    if (!finite(c) || !std::isfinite(r)) return;
+    if (!reachable(c, r)) return;
     measure(c, r);
     if (!body_ || r < kMinGap * 0.5f) return;
     b2CircleShape s;
@@ -83,7 +90,7 @@ void ShapeBuilder::polyline(const std::vector<Vec2>& points) {
     v.reserve(points.size() * 2);
     for (const Vec2& local : points) {
         Vec2 p = xf_.apply(local);
-        if (!finite(p)) return;
+        if (!reachable(p)) return;
         measure(p);
         if (v.empty() || b2DistanceSquared(v.back(), toB2(p)) > kMinGap * kMinGap) v.push_back(toB2(p));
     }

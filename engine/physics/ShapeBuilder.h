@@ -2,7 +2,8 @@
 // ShapeBuilder: what a collider's shapes are made into — Box2D fixtures on a body, or the world
 // bounds of the shapes. Colliders describe their shapes in their own object's space; the builder
 // carries them into the body's frame (scale, mirroring, child offsets) and refuses what Box2D
-// cannot take (corners closer than its tolerance, slivers without area, non-finite numbers).
+// cannot take (corners closer than its tolerance, slivers without area, non-finite numbers, and
+// corners or radii beyond kMaxReach of the body, whose squares overflow its sums).
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -30,19 +31,26 @@ public:
     /// An open line through the points, solid from both sides.
     void polyline(const std::vector<Vec2>& points);
 
+    /// Farther from the body than this (metres) a shape is refused.
+    static constexpr float kMaxReach = 1e5f;
+
     bool measured() const { return measured_; }
+    /// Whether a shape was refused for lying beyond kMaxReach.
+    bool refusedFar() const { return refusedFar_; }
     Vec2 min() const { return min_; }
     Vec2 max() const { return max_; }
 
 private:
     void add(const b2Shape& shape);
     void measure(Vec2 p, float radius = 0);
+    bool reachable(Vec2 p, float radius = 0);
 
     b2Body* body_ = nullptr;
     const b2FixtureDef* base_ = nullptr;
     std::vector<b2Fixture*>* out_ = nullptr;
     Affine2 xf_;
     bool measured_ = false;
+    bool refusedFar_ = false;
     Vec2 min_, max_;
 };
 

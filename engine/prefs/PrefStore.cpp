@@ -1,6 +1,7 @@
 #include "engine/prefs/PrefStore.h"
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -71,27 +72,26 @@ std::optional<int> decodeInt(const Json& value) {
 
 // Fills `out` from the file's text; returns what is wrong with it, or nothing when it is sound.
 std::optional<std::string> parseStore(const std::string& text, Values& out) {
-    Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        return std::string("it is not valid JSON (") + e.what() + ")";
-    }
+    std::string error;
+    std::optional<Json> parsed = parseJson(text, &error);
+    if (!parsed) return "it is " + error;
+    const Json& doc = *parsed;
     if (!doc.is_object()) return "it is not a JSON object";
     auto version = doc.find("version");
     if (version == doc.end()) return "it has no \"version\"";
     if (!version->is_number_integer() || version->get<std::int64_t>() != kFormatVersion)
-        return "its \"version\" is " + version->dump() + ", not " + std::to_string(kFormatVersion);
+        return "its \"version\" is " + excerpt(*version) + ", not " + std::to_string(kFormatVersion);
     for (const auto& [member, section] : doc.items()) {
         if (member == "version") continue;
         if (member != "ints" && member != "floats" && member != "strings")
-            return "it has an unexpected member \"" + member + "\"";
+            return "it has an unexpected member \"" + excerpt(member) + "\"";
         if (!section.is_object()) return "its \"" + member + "\" is not an object";
         for (const auto& [key, value] : section.items()) {
-            auto bad = [&](const char* expected) {
-                return "its \"" + member + "\" entry \"" + key + "\" is " + value.dump() + ", not " + expected;
+            // Named again for the lambda: not every compiler here captures structured bindings.
+            auto bad = [&, &member = member, &key = key, &value = value](const char* expected) {
+                return "its \"" + member + "\" entry \"" + excerpt(key) + "\" is " + excerpt(value) + ", not " + expected;
             };
-            if (out.contains(key)) return "its key \"" + key + "\" appears in two sections";
+            if (out.contains(key)) return "its key \"" + excerpt(key) + "\" appears in two sections";
             if (member == "ints") {
                 auto i = decodeInt(value);
                 if (!i) return bad("an int");
@@ -151,6 +151,7 @@ bool sameValue(const Values::mapped_type& a, const Values::mapped_type& b) {
 PrefStore::PrefStore(std::filesystem::path file) : file_(std::move(file)) { load(); }
 
 void PrefStore::load() {
+    removeStaleTemporaries(file_);
     std::error_code ec;
     if (std::filesystem::status(file_, ec).type() == std::filesystem::file_type::not_found) return;
 

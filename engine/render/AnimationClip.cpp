@@ -19,7 +19,7 @@ AnimationCurve readKeys(const Json& keys) {
     std::vector<bool> hasTangents;
     for (const Json& key : keys) {
         if (!key.is_array() || (key.size() != 2 && key.size() != 4))
-            throw ContentError("a key is [time, value] or [time, value, inTangent, outTangent], found " + key.dump());
+            throw ContentError("a key is [time, value] or [time, value, inTangent, outTangent], found " + excerpt(key));
         Keyframe f{detail::number(key[0]), detail::number(key[1])};
         if (key.size() == 4) {
             f.inTangent = detail::number(key[2]);
@@ -64,7 +64,7 @@ AnimationClip AnimationClip::fromJson(const Json& doc) {
         const Json& frames = s.contains("frames") ? s["frames"] : Json();
         if (!frames.is_array() || frames.empty()) throw ContentError("\"frames\" needs at least one [time, sprite]");
         for (const Json& f : frames) {
-            if (!f.is_array() || f.size() != 2 || !f[1].is_string()) throw ContentError("a frame is [time, \"sprite\"], found " + f.dump());
+            if (!f.is_array() || f.size() != 2 || !f[1].is_string()) throw ContentError("a frame is [time, \"sprite\"], found " + excerpt(f));
             std::string error;
             SpriteRef sprite = Sprite::load(f[1].get<std::string>(), &error);
             if (!sprite) throw ContentError(error);

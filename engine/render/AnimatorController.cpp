@@ -132,9 +132,10 @@ AnimatorControllerRef AnimatorController::fromJson(const Json& doc, const std::s
 
 AnimatorControllerRef AnimatorController::load(const std::string& name, std::string* error) {
     static AssetCache<AnimatorController> cache;
-    const std::filesystem::path file = Engine::current().config().assetsDir / "animators" / (name + ".json");
-    return cache.getJson(file, "animator controller '" + name + "'",
-                         [&](const Json& doc, std::string* why) { return fromJson(doc, name, why); }, error);
+    return cache.getJson(Engine::current().config().assetsDir / "animators", name,
+                         "animator controller '" + excerpt(name) + "'",
+                         [&](const Json& doc, const std::filesystem::path&, std::string* why) { return fromJson(doc, name, why); },
+                         error);
 }
 
 } // namespace engine

@@ -2,13 +2,16 @@
 // AssetCache: loaded read-only assets (sprites, animator controllers) shared by file path for the
 // whole process, so every renderer naming "crate" uses one copy; JSON files are read here.
 
+#include "engine/core/AssetPath.h"
+#include "engine/core/JsonFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -31,23 +34,26 @@ public:
         return asset;
     }
 
-    /// The same for a JSON file: `parse(doc, error)` builds the asset; `label` ("sprite 'crate'")
-    /// starts the messages for a file that cannot be read or is not JSON.
+    /// The same for the JSON file `name`.json in `folder`: `parse(doc, dir, error)` builds the asset
+    /// (`dir` is the folder of the file, which `name` may place below `folder`); `label` ("sprite
+    /// 'crate'") starts the messages for a name that leaves `folder`, or a file that cannot be read
+    /// or is not JSON.
     template <class Parse>
-    std::shared_ptr<const T> getJson(const std::filesystem::path& file, const std::string& label, Parse&& parse,
-                                     std::string* error) {
-        return get(file, [&](const std::filesystem::path& f, std::string* why) -> std::shared_ptr<const T> {
-            std::ifstream in(f);
-            if (!in) {
-                if (why) *why = label + ": cannot read " + f.string();
+    std::shared_ptr<const T> getJson(const std::filesystem::path& folder, const std::string& name,
+                                     const std::string& label, Parse&& parse, std::string* error) {
+        std::string why;
+        const std::optional<std::filesystem::path> file = assetFile(folder, name, ".json", &why);
+        if (!file) {
+            if (error) *error = label + ": " + why;
+            return nullptr;
+        }
+        return get(*file, [&](const std::filesystem::path& f, std::string* reason) -> std::shared_ptr<const T> {
+            std::optional<nlohmann::json> doc = readJsonFile(f, reason);
+            if (!doc) {
+                if (reason) *reason = label + ": " + *reason;
                 return nullptr;
             }
-            nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-            if (doc.is_discarded()) {
-                if (why) *why = label + ": " + f.string() + " is not valid JSON";
-                return nullptr;
-            }
-            return parse(doc, why);
+            return parse(*doc, f.parent_path(), reason);
         }, error);
     }
 

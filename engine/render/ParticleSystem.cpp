@@ -18,7 +18,7 @@ template <>
 struct FieldCodec<ParticleSystem::Range> {
     static void read(ParticleSystem::Range& out, const Json& j, FieldReader&) {
         if (j.is_number()) {
-            out.min = out.max = j.get<float>();
+            out.min = out.max = detail::number(j);
         } else if (j.is_array() && j.size() == 2) {
             out = {detail::number(j[0]), detail::number(j[1])};
         } else {
@@ -32,7 +32,7 @@ struct FieldCodec<ParticleSystem::Burst> {
     static void read(ParticleSystem::Burst& out, const Json& j, FieldReader&) {
         if (!j.is_object() || !j.contains("time") || !j.contains("count") || !j["count"].is_number_integer())
             detail::wrongType("{\"time\": seconds, \"count\": particles}", j);
-        out = {detail::number(j["time"]), j["count"].get<int>()};
+        out = {detail::number(j["time"]), detail::integer(j["count"])};
     }
 };
 

@@ -32,10 +32,10 @@ SpriteRef Sprite::fromJson(const nlohmann::json& doc, const std::string& name, c
 
 SpriteRef Sprite::load(const std::string& name, std::string* error) {
     static AssetCache<Sprite> cache;
-    const std::filesystem::path file = Engine::current().config().assetsDir / "sprites" / (name + ".json");
-    return cache.getJson(file, "sprite '" + name + "'", [&](const nlohmann::json& doc, std::string* why) {
-        return fromJson(doc, name, file.parent_path(), why);
-    }, error);
+    return cache.getJson(Engine::current().config().assetsDir / "sprites", name, "sprite '" + excerpt(name) + "'",
+                         [&](const nlohmann::json& doc, const std::filesystem::path& dir, std::string* why) {
+                             return fromJson(doc, name, dir, why);
+                         }, error);
 }
 
 } // namespace engine

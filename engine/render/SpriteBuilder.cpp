@@ -1,8 +1,10 @@
 #include "engine/render/SpriteBuilder.h"
 
+#include "engine/core/AssetPath.h"
 #include "engine/core/Reflect.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace engine {
 
@@ -10,15 +12,30 @@ namespace {
 
 using Json = nlohmann::json;
 
-Vec2 vec2(const Json& j, const char* what) {
-    if (!j.is_array() || j.size() != 2) throw ContentError(std::string(what) + ": expected [x, y], found " + j.dump());
-    return {detail::number(j[0]), detail::number(j[1])};
+// Far beyond any sprite, and small enough that areas, gradients and their squares stay finite.
+constexpr float kMaxPixels = 1e5f;
+// Below this a sprite's size in world units would overflow.
+constexpr float kMinPixelsPerUnit = 1e-3f;
+
+float pixels(const Json& j) {
+    const float v = detail::number(j);
+    if (!(std::fabs(v) <= kMaxPixels)) throw ContentError(excerpt(j) + " is outside -100000 .. 100000 pixels");
+    return v;
 }
 
-float positiveNumber(const Json& shape, const char* key) {
+Vec2 vec2(const Json& j, const char* what) {
+    if (!j.is_array() || j.size() != 2) throw ContentError(std::string(what) + ": expected [x, y], found " + excerpt(j));
+    return {pixels(j[0]), pixels(j[1])};
+}
+
+float positiveNumber(const Json& shape, const char* key, float least = 0) {
     if (!shape.contains(key)) throw ContentError(std::string("missing \"") + key + "\"");
-    float v = detail::number(shape[key]);
-    if (!(v > 0)) throw ContentError(std::string("\"") + key + "\" must be above 0");
+    float v = pixels(shape[key]);
+    if (!(v > least)) {
+        char text[96];
+        std::snprintf(text, sizeof text, "\"%s\" must be above %g", key, double(least));
+        throw ContentError(text);
+    }
     return v;
 }
 
@@ -30,9 +47,9 @@ void readRect(const Json& shape, Vec2 spriteSize, Vec2& lo, Vec2& hi) {
         return;
     }
     const Json& r = shape["rect"];
-    if (!r.is_array() || r.size() != 4) throw ContentError("\"rect\": expected [x, y, w, h], found " + r.dump());
-    lo = {detail::number(r[0]), detail::number(r[1])};
-    hi = lo + Vec2(detail::number(r[2]), detail::number(r[3]));
+    if (!r.is_array() || r.size() != 4) throw ContentError("\"rect\": expected [x, y, w, h], found " + excerpt(r));
+    lo = {pixels(r[0]), pixels(r[1])};
+    hi = lo + Vec2(pixels(r[2]), pixels(r[3]));
     if (!(hi.x > lo.x && hi.y > lo.y)) throw ContentError("\"rect\" needs a width and height above 0");
 }
 
@@ -159,7 +176,7 @@ std::shared_ptr<Sprite> SpriteBuilder::build(const Json& doc) {
     if (!doc.contains("size")) throw ContentError("missing \"size\" [width, height] in pixels");
     sizePixels_ = vec2(doc["size"], "\"size\"");
     if (!(sizePixels_.x > 0 && sizePixels_.y > 0)) throw ContentError("\"size\" must be above 0");
-    if (doc.contains("pixelsPerUnit")) sprite_->pixelsPerUnit_ = positiveNumber(doc, "pixelsPerUnit");
+    if (doc.contains("pixelsPerUnit")) sprite_->pixelsPerUnit_ = positiveNumber(doc, "pixelsPerUnit", kMinPixelsPerUnit);
     if (doc.contains("pivot")) sprite_->pivot_ = vec2(doc["pivot"], "\"pivot\"");
     sprite_->size_ = sizePixels_ / sprite_->pixelsPerUnit_;
     const Json& shapes = doc.contains("shapes") ? doc["shapes"] : Json::array();
@@ -230,7 +247,9 @@ void SpriteBuilder::addImage(const Json& shape) {
     if (!shape.contains("file") || !shape["file"].is_string()) throw ContentError("an image needs a \"file\"");
     auto bitmap = std::make_shared<Bitmap>();
     std::string why;
-    if (!Bitmap::loadPng(dir_ / shape["file"].get<std::string>(), *bitmap, &why)) throw ContentError(why);
+    const auto file = assetFile(dir_, shape["file"].get<std::string>(), "", &why);
+    if (!file) throw ContentError("\"file\": " + why);
+    if (!Bitmap::loadPng(*file, *bitmap, &why)) throw ContentError(why);
     Vec2 lo, hi;
     readRect(shape, sizePixels_, lo, hi);
     Color tint = shape.contains("color") ? parseColor(shape["color"]) : Color::white();

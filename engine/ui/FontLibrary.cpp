@@ -1,5 +1,6 @@
 #include "engine/ui/FontLibrary.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 
 #include <SDL_ttf.h>
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
 
 namespace engine {
 
@@ -19,12 +19,13 @@ FontLibrary::FontLibrary(const std::filesystem::path& table) : serial_(g_nextSer
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) Log::error(std::string("Fonts: SDL_ttf cannot start: ") + TTF_GetError());
 
-    std::ifstream in(table);
-    if (!in) {
-        Log::error("Fonts: cannot read the font table " + table.string() + "; labels show nothing.");
+    std::string error;
+    const std::optional<nlohmann::json> read = readJsonFile(table, &error);
+    if (!read) {
+        Log::error("Fonts: cannot read the font table (" + error + "); labels show nothing.");
         return;
     }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json& doc = *read;
     if (!doc.is_object()) {
         Log::error("Fonts: " + table.string() + " is not a JSON object of font names; labels show nothing.");
         return;

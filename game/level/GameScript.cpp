@@ -214,7 +214,9 @@ void GameScript::onSecondPass() {
     UpdateAllTracks();
     AttachSafeAreaFitters();
     AlignLeftUpDownButton();
-    engine::prefs().setInt("GamePlayCount", engine::prefs().getInt("GamePlayCount") + 1);
+    // Kept for the life of the install: it stops at the largest int instead of wrapping round.
+    const int plays = engine::prefs().getInt("GamePlayCount");
+    engine::prefs().setInt("GamePlayCount", plays == std::numeric_limits<int>::max() ? plays : plays + 1);
     SetCross();
     if (engine::prefs().getInt("musicStatus") == 0)
         if (auto* music = gameObject().getComponent<engine::AudioSource>()) music->play();

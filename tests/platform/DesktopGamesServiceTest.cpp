@@ -11,6 +11,9 @@
 
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace platform;
 namespace fs = std::filesystem;
 
@@ -105,15 +108,47 @@ TEST(DesktopGamesServiceRefusalTest, ConfiguredRefusalFailsEverySignIn) {
 }
 
 TEST_F(DesktopGamesServiceTest, CorruptFileIsMovedAsideNotOverwritten) {
-    engine::writeFileAtomically(file(), "{not json");
-    engine::LogCapture log;
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    const struct {
+        const char* label;
+        std::string content;
+        const char* problem;
+    } cases[] = {
+        {"not JSON", "{not json", "not valid JSON"},
+        {"version as a string", R"({"version":"1","achievements":[],"leaderboards":{}})", "unknown version"},
+        {"nested 50,000 lists deep", R"({"version":1,"achievements":)" + deep + R"(,"leaderboards":{}})", "nested more than"},
+        {"number too large for a double", R"({"version":1,"achievements":[],"leaderboards":{"b":1e400}})", "not valid JSON"},
+        {"score past the 64-bit range", R"({"version":1,"achievements":[],"leaderboards":{"b":18446744073709551615}})",
+         "not a whole number that fits"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::error_code ec;
+        fs::remove(eng.dir() / "games-service.json.corrupt", ec);
+        engine::writeFileAtomically(file(), c.content);
+        engine::LogCapture log;
+        DesktopGamesService service;
+        service.activate();
+        EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "is corrupt"));
+        EXPECT_TRUE(log.contains(engine::LogLevel::Warning, c.problem));
+        for (const auto& line : log.lines()) EXPECT_LT(line.text.size(), 600u) << "quotes a short excerpt only";
+        EXPECT_EQ(engine::readFile(eng.dir() / "games-service.json.corrupt").value_or(""), c.content);
+        ASSERT_TRUE(signIn(service));
+        EXPECT_TRUE(report(service, "ach-snow"));
+        EXPECT_EQ(service.unlocked(), std::set<std::string>{"ach-snow"});
+    }
+}
+
+TEST_F(DesktopGamesServiceTest, WhatAKilledSaveLeftIsRemovedAtTheNextStart) {
+    const pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ASSERT_GT(dead, 0);
+    ::waitpid(dead, nullptr, 0);
+    const fs::path left = eng.dir() / ("games-service.json.tmp-" + std::to_string(dead) + "-0");
+    engine::writeFileAtomically(left, "{\"version\": 1, \"achiev");
     DesktopGamesService service;
     service.activate();
-    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "is corrupt"));
-    EXPECT_EQ(engine::readFile(eng.dir() / "games-service.json.corrupt").value_or(""), "{not json");
-    ASSERT_TRUE(signIn(service));
-    EXPECT_TRUE(report(service, "ach-snow"));
-    EXPECT_EQ(service.unlocked(), std::set<std::string>{"ach-snow"});
+    EXPECT_FALSE(fs::exists(left));
 }
 
 TEST_F(DesktopGamesServiceTest, ScreensAreOverlayPagesWhileSomethingPresentsThem) {

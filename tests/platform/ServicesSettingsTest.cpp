@@ -52,10 +52,14 @@ TEST(ServicesSettingsTest, DesktopSectionsAreOptionalAndTuneTheStandIns) {
 
 TEST(ServicesSettingsTest, MalformedFilesNameWhatIsWrong) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* mentions;
     };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const Case cases[] = {
+        {R"({"adverts": )" + deep + "}", "nested more than"},
+        {R"({"adverts": {"interstitialUnitId": "a", "rewardedUnitId": "b", "desktopSdk": {"loadSeconds": 1e300}}})",
+         "adverts.desktopSdk.loadSeconds"},
         {"{", "parse"},
         {"[]", "one object"},
         {R"({"gamesService": {}, "links": {}})", "adverts"},
@@ -72,8 +76,9 @@ TEST(ServicesSettingsTest, MalformedFilesNameWhatIsWrong) {
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(ServicesSettings::parse(c.text, &error)) << c.text;
-        EXPECT_NE(error.find(c.mentions), std::string::npos) << c.text << " -> " << error;
+        EXPECT_FALSE(ServicesSettings::parse(c.text, &error)) << c.text.substr(0, 200);
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << c.text.substr(0, 200) << " -> " << error;
+        EXPECT_LT(error.size(), 600u) << "quotes a short excerpt only";
     }
 }
 

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
 using namespace engine;
+using namespace std::string_literals;
 
 namespace {
 
@@ -199,10 +205,22 @@ TEST_F(SceneFileTest, TemplatesOfSeveralObjectsAddEveryRootAndTakeOverridesByRoo
 
 struct BadCase {
     const char* label;
-    const char* scene;     // the scene file; null: no file at all
-    const char* templ;     // templates/T.json, when set
-    const char* expected;  // the error contains this
+    std::optional<std::string> scene; // the scene file; none: no file at all
+    std::optional<std::string> templ; // templates/T.json, when set
+    const char* expected;             // the error contains this
 };
+
+// The depths at which the builder and the JSON library ran out of stack.
+std::string objectsNested(int depth) {
+    std::string s = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) s += R"({"name": "a", "children": [)";
+    for (int i = 0; i < depth; ++i) s += "]}";
+    return s + "]}";
+}
+std::string valueNested(int depth) {
+    return R"({"objects": [{"name": "A", "components": [{"type": "Everything", "speeds": )" + std::string(depth, '[') +
+           std::string(depth, ']') + "}]}]}";
+}
 
 class SceneFileErrors : public ::testing::TestWithParam<BadCase> {};
 
@@ -212,8 +230,8 @@ TEST_P(SceneFileErrors, NameFileObjectAndFieldAndLeaveTheActiveSceneAlone) {
     testing_support::TestEngine eng{"badscene"};
     eng.start();
     eng.write("scenes/good.json", R"({"objects": [{"name": "Survivor", "components": [{"type": "Everything"}]}]})");
-    if (c.scene) eng.write("scenes/bad.json", c.scene);
-    if (c.templ) eng.write("templates/T.json", c.templ);
+    if (c.scene) eng.write("scenes/bad.json", *c.scene);
+    if (c.templ) eng.write("templates/T.json", *c.templ);
     ASSERT_TRUE(eng->scenes().loadNow("good"));
     Ref<GameObject> survivor(eng->world().find("Survivor"));
     size_t objects = eng->world().objectCount();
@@ -222,6 +240,7 @@ TEST_P(SceneFileErrors, NameFileObjectAndFieldAndLeaveTheActiveSceneAlone) {
     std::string error;
     EXPECT_FALSE(eng->scenes().loadNow("bad", &error));
     EXPECT_NE(error.find(c.expected), std::string::npos) << c.label << ": " << error;
+    EXPECT_LT(error.size(), 800u) << "quotes a short excerpt only";
     const bool inTemplate = c.templ && std::string(c.expected).find("override") == std::string::npos;
     EXPECT_NE(error.find(inTemplate ? "T.json" : "bad.json"), std::string::npos) << error;
     EXPECT_EQ(log.count(c.expected), 1) << "one clear error";
@@ -239,28 +258,28 @@ TEST_P(SceneFileErrors, NameFileObjectAndFieldAndLeaveTheActiveSceneAlone) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SceneFileErrors,
     ::testing::Values(
-        BadCase{"missing file", nullptr, nullptr, "scene \"bad\" not found"},
-        BadCase{"not JSON", "{\"objects\": [", nullptr, "not valid JSON"},
-        BadCase{"no objects list", "{\"things\": []}", nullptr, "{\"objects\": [...]}"},
-        BadCase{"unnamed object", R"({"objects": [{"tag": "x"}]})", nullptr, "needs a \"name\""},
-        BadCase{"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", nullptr, "unknown object key \"colour\""},
+        BadCase{"missing file", std::nullopt, std::nullopt, "scene \"bad\" not found"},
+        BadCase{"not JSON", "{\"objects\": [", std::nullopt, "not valid JSON"},
+        BadCase{"no objects list", "{\"things\": []}", std::nullopt, "{\"objects\": [...]}"},
+        BadCase{"unnamed object", R"({"objects": [{"tag": "x"}]})", std::nullopt, "needs a \"name\""},
+        BadCase{"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", std::nullopt, "unknown object key \"colour\""},
         BadCase{"unknown component", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
-                nullptr, "A/B: unknown component type \"Nope\""},
-        BadCase{"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "speeed": 1}]}]})", nullptr,
+                std::nullopt, "A/B: unknown component type \"Nope\""},
+        BadCase{"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "speeed": 1}]}]})", std::nullopt,
                 "A: Everything.speeed: unknown field"},
-        BadCase{"wrong type", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "count": "four"}]}]})", nullptr,
+        BadCase{"wrong type", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "count": "four"}]}]})", std::nullopt,
                 "A: Everything.count: expected an integer"},
-        BadCase{"bad enum name", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "kind": "car"}]}]})", nullptr,
+        BadCase{"bad enum name", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "kind": "car"}]}]})", std::nullopt,
                 "Everything.kind: unknown value \"car\""},
-        BadCase{"bad list item", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "speeds": [1, "x"]}]}]})", nullptr,
+        BadCase{"bad list item", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "speeds": [1, "x"]}]}]})", std::nullopt,
                 "Everything.speeds: item 1: expected a number"},
-        BadCase{"dangling path", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "target": "A/Nope"}]}]})", nullptr,
+        BadCase{"dangling path", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "target": "A/Nope"}]}]})", std::nullopt,
                 "A: Everything.target: no object at path 'A/Nope'"},
         BadCase{"component missing at path", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "peer": "B"}]}, {"name": "B"}]})",
-                nullptr, "'B' has no Everything"},
-        BadCase{"bad layer", R"({"objects": [{"name": "A", "layer": "Lava"}]})", nullptr, "unknown layer \"Lava\""},
-        BadCase{"bad transform", R"({"objects": [{"name": "A", "transform": {"position": [1]}}]})", nullptr, "A: transform: expected [x, y]"},
-        BadCase{"missing template", R"({"objects": [{"template": "Gone"}]})", nullptr, "template \"Gone\" not found"},
+                std::nullopt, "'B' has no Everything"},
+        BadCase{"bad layer", R"({"objects": [{"name": "A", "layer": "Lava"}]})", std::nullopt, "unknown layer \"Lava\""},
+        BadCase{"bad transform", R"({"objects": [{"name": "A", "transform": {"position": [1]}}]})", std::nullopt, "A: transform: expected [x, y]"},
+        BadCase{"missing template", R"({"objects": [{"template": "Gone"}]})", std::nullopt, "template \"Gone\" not found"},
         BadCase{"error inside a template", R"({"objects": [{"template": "T"}]})", R"({"name": "Win", "children": [{"name": "X", "layer": 99}]})",
                 "Win/X: layer 99 is outside 0..31"},
         BadCase{"template that contains itself", R"({"objects": [{"template": "T"}]})", R"({"name": "Loop", "children": [{"template": "T"}]})",
@@ -270,13 +289,82 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"several-object template given a name", R"({"objects": [{"template": "T", "name": "X"}]})",
                 R"({"objects": [{"name": "A"}, {"name": "B"}]})", "only \"overrides\" may change a template of several objects"},
         BadCase{"override of a missing root", R"({"objects": [{"template": "T", "overrides": {"C/D": {"active": false}}}]})",
-                R"({"objects": [{"name": "A"}, {"name": "B"}]})", "override of 'C/D': no such object"}),
+                R"({"objects": [{"name": "A"}, {"name": "B"}]})", "override of 'C/D': no such object"},
+        BadCase{"objects nested 20,000 deep", objectsNested(20000), std::nullopt, "nested more than 128"},
+        BadCase{"a value nested 100,000 lists deep", valueNested(100000), std::nullopt, "nested more than 128"},
+        BadCase{"number too large for a double", R"({"objects": [{"name": "A", "transform": {"position": [1e400, 0]}}]})",
+                std::nullopt, "not valid JSON"},
+        BadCase{"number too large for a float", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "speed": 3.5e38}]}]})",
+                std::nullopt, "A: Everything.speed: the number 3.5e+38 does not fit a float"},
+        BadCase{"number too large for an int", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "count": 2147483648}]}]})",
+                std::nullopt, "A: Everything.count: the number 2147483648 does not fit an int"},
+        BadCase{"layer past the signed range", R"({"objects": [{"name": "A", "layer": 18446744073709551615}]})", std::nullopt,
+                "layer 18446744073709551615 is outside 0..31"},
+        BadCase{"a 60 KB value", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "count": ")" +
+                                     std::string(60000, 'x') + R"("}]}]})",
+                std::nullopt, "A: Everything.count: expected an integer, found string \"xxxxx"},
+        BadCase{"template from outside the assets", R"({"objects": [{"template": "../scenes/good"}]})", std::nullopt,
+                "leads out of the assets folder"},
+        BadCase{"template by an absolute path", R"({"objects": [{"template": "/etc/passwd"}]})", std::nullopt, "is an absolute path"}),
     [](const ::testing::TestParamInfo<BadCase>& info) {
         std::string n = info.param.label;
         for (char& ch : n)
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
+
+// Templates nest across files, where no one file's bound sees the whole depth.
+TEST_F(SceneFileTest, NestingThroughTemplatesIsBoundedWithAClearError) {
+    auto chain = [&](const std::string& prefix, int templates, int depthEach) {
+        for (int i = 0; i < templates; ++i) {
+            std::string inner = i + 1 < templates ? R"({"template": ")" + prefix + std::to_string(i + 1) + R"("})" : R"({"name": "end"})";
+            std::string body = inner;
+            for (int d = 0; d < depthEach; ++d) body = R"({"name": "n", "children": [)" + body + "]}";
+            eng.write("templates/" + prefix + std::to_string(i) + ".json", body);
+        }
+        eng.write("scenes/s.json", R"({"objects": [{"template": ")" + prefix + R"(0"}]})");
+    };
+    const struct {
+        const char* prefix;
+        int templates, depthEach;
+        const char* expected;
+    } cases[] = {
+        {"Chain", 40, 1, "templates placed inside templates more than 32 deep"},
+        {"Tall", 5, 30, "objects nested more than 100 deep"},
+    };
+    for (const auto& c : cases) {
+        chain(c.prefix, c.templates, c.depthEach);
+        std::string error;
+        EXPECT_FALSE(load("s", &error)) << c.prefix;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+    chain("Fits", 3, 30);
+    EXPECT_TRUE(load("s"));
+}
+
+// A name in a file is a path below its folder; a link inside the folder may not lead out of it.
+TEST_F(SceneFileTest, NamesResolveInsideTheAssetsFolderOnly) {
+    const auto outside = testing_support::uniqueTempDir("outside");
+    std::ofstream(outside / "Secret.json") << R"({"name": "Secret"})";
+    std::filesystem::create_symlink(outside / "Secret.json", eng.dir() / "templates" / "Link.json");
+    std::filesystem::create_symlink(outside, eng.dir() / "templates" / "linked");
+    eng.write("scenes/link.json", R"({"objects": [{"template": "Link"}]})");
+    eng.write("scenes/folder.json", R"({"objects": [{"template": "linked/Secret"}]})");
+    for (const char* scene : {"link", "folder"}) {
+        std::string error;
+        EXPECT_FALSE(load(scene, &error));
+        EXPECT_NE(error.find("leads out of the assets folder through a symbolic link"), std::string::npos) << error;
+    }
+    EXPECT_EQ(eng->world().instantiate("Link"), nullptr);
+    // The same rule for scene names, which come from the command line too.
+    for (const std::string& name : {"../templates/Link"s, (outside / "Secret").string(), "../../../x"s}) {
+        std::string error;
+        EXPECT_FALSE(load(name, &error)) << name;
+        EXPECT_NE(error.find("scene \""), std::string::npos) << error;
+        EXPECT_FALSE(eng->scenes().sceneExists(name)) << name;
+    }
+    std::filesystem::remove_all(outside);
+}
 
 TEST_F(SceneFileTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     eng.write("scenes/a.json", R"({"objects": [{"name": "InA"}]})");

@@ -178,6 +178,8 @@ TEST_F(AudioClipFiles, SceneFileWithABadClipIsAContentErrorNamingIt) {
         {R"("nope")", "audio clip \"nope\": no file"},
         {R"("bad")", "audio clip \"bad\""},
         {"7", "expected a clip name"},
+        {R"("../sounds/beep")", "leads out of the assets folder"},
+        {R"("/tmp/beep")", "is an absolute path"},
     };
     for (const Case& c : cases) {
         eng.write("scenes/bad.json", std::string(R"({"objects": [{"name": "Radio", "components": [{"type": "AudioSource", "clip": )") +

@@ -9,6 +9,8 @@
 #include "engine/physics/SliderJoint2D.h"
 #include "engine/physics/WheelJoint2D.h"
 
+#include <cmath>
+
 using namespace engine;
 using physics_test::PhysicsFixture;
 
@@ -111,6 +113,55 @@ TEST_F(SceneFiles, ABadFieldNamesTheFileObjectAndField) {
         {"type": "RigidBody2D", "constraints": ["freezeEverything"]}]}]})");
     EXPECT_FALSE(eng->scenes().loadNow("bad2", &error));
     EXPECT_NE(error.find("freezeEverything"), std::string::npos) << error;
+}
+
+// Numbers Box2D cannot use (it asserts and the game aborts) are refused where the file is read.
+TEST_F(SceneFiles, NumbersBox2DCannotUseAreRefusedWithTheField) {
+    const struct {
+        const char* json;
+        const char* expected;
+    } cases[] = {
+        {R"({"objects":[{"name":"B","components":[{"type":"RigidBody2D"},{"type":"BoxCollider2D","offset":[0,10000]}]}]})",
+         "B: BoxCollider2D.offset: 10000 is outside -2000 .. 2000"},
+        {R"({"objects":[{"name":"B","components":[{"type":"RigidBody2D","mass":1e-45},{"type":"BoxCollider2D"}]}]})",
+         "B: RigidBody2D.mass: 1.4013e-45 is outside 0.0001 .. 1e+06"},
+        {R"({"objects":[{"name":"B","components":[{"type":"RigidBody2D","mass":-1},{"type":"BoxCollider2D"}]}]})",
+         "B: RigidBody2D.mass: -1 is outside"},
+        {R"({"objects":[{"name":"B","components":[{"type":"RigidBody2D","mass":3.5e38},{"type":"BoxCollider2D"}]}]})",
+         "B: RigidBody2D.mass: the number 3.5e+38 does not fit a float"},
+        {R"({"objects":[{"name":"B","components":[{"type":"CircleCollider2D","radius":1e30}]}]})",
+         "B: CircleCollider2D.radius: 1e+30 is outside"},
+        {R"({"objects":[{"name":"B","components":[{"type":"PolygonCollider2D","paths":[[[0,0],[1,0],[0,3000]]]}]}]})",
+         "B: PolygonCollider2D.paths: 3000 is outside"},
+    };
+    for (const auto& c : cases) {
+        eng.write("scenes/bad.json", c.json);
+        std::string error;
+        EXPECT_FALSE(eng->scenes().loadNow("bad", &error)) << c.json;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}
+
+// The same numbers set from code: nothing aborts or turns to NaN; the body goes on without what it
+// cannot have (turning, for shapes far out for their size; the shape, for one beyond reach).
+TEST_F(SceneFiles, ShapesBox2DCannotUseSetFromCodeAreLeftOutOrKeptFromTurning) {
+    GameObject& box = dynamicBox("Far", {0, 5});
+    LogCapture log;
+    box.getComponent<BoxCollider2D>()->setOffset({0, 10000});
+    box.getComponent<RigidBody2D>()->setMass(1e-45f);
+    box.getComponent<RigidBody2D>()->setMass(3e38f);
+    steps(3);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "Far"));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "does not rotate"));
+    EXPECT_FLOAT_EQ(box.getComponent<RigidBody2D>()->mass(), 1e6f);
+
+    GameObject& huge = dynamicBox("Huge", {4, 5});
+    huge.getComponent<BoxCollider2D>()->setSize({1e30f, 1e30f});
+    ground().getComponent<BoxCollider2D>()->setOffset({0, -3e37f});
+    steps(3);
+    EXPECT_TRUE(std::isfinite(at(huge).y));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "BoxCollider2D on 'Huge': a shape lies farther than 100000 m from its body"));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "BoxCollider2D on 'Ground': a shape lies farther than"));
 }
 
 TEST_F(SceneFiles, ACopiedVehicleHasItsOwnBodiesAndJoints) {

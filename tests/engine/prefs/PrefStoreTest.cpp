@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <climits>
@@ -228,6 +229,10 @@ TEST_F(PrefStoreTest, CorruptFileIsSetAsideWithAWarningAndTheGameStartsOnDefault
         {"null as float", R"({"version": 1, "floats": {"lastAdShownTime": null}})", "not a float"},
         {"number as string", R"({"version": 1, "strings": {"name": 5}})", "not a string"},
         {"key in two sections", R"({"version": 1, "ints": {"a": 1}, "floats": {"a": 1.0}})", "two sections"},
+        {"number too large for a double", R"({"version":1,"floats":{"x":1e400}})", "not valid JSON"},
+        {"nested 100,000 lists deep", R"({"version":1,"ints":{"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}}",
+         "nested more than"},
+        {"a 60 KB value", R"({"version":1,"ints":{"x":")" + std::string(60000, 'x') + "\"}}", "not an int"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,6 +248,7 @@ TEST_F(PrefStoreTest, CorruptFileIsSetAsideWithAWarningAndTheGameStartsOnDefault
         EXPECT_TRUE(caseLog.contains(LogLevel::Warning, caseFile.string())) << c.name;
         EXPECT_TRUE(caseLog.contains(LogLevel::Warning, c.expectedProblem))
             << (caseLog.lines().empty() ? "" : caseLog.lines().front().text);
+        for (const auto& line : caseLog.lines()) EXPECT_LT(line.text.size(), 600u) << "quotes a short excerpt only";
         EXPECT_FALSE(fs::exists(caseFile));
         EXPECT_EQ(readPlain(caseDir.path / "prefs.json.corrupt"), c.content);
 
@@ -274,17 +280,34 @@ TEST_F(PrefStoreTest, UnreadableFileIsSetAsideLikeACorruptOne) {
     EXPECT_TRUE(prefs.save());
 }
 
-TEST_F(PrefStoreTest, LeftoverTemporaryFilesDoNotAffectLoading) {
+// What a writer killed mid-save left is removed at the next load; a writer still running (here
+// the test's parent) keeps its temporary file, and files of other names are never touched.
+TEST_F(PrefStoreTest, LeftoverTemporaryFilesOfDeadWritersAreRemovedAtLoad) {
     {
         PrefStore prefs(file);
         prefs.setInt("dontshowrate", 1);
         ASSERT_TRUE(prefs.save());
     }
-    writePlain(dir.path / "prefs.json.tmp-4242-0", "{\"version\": 1, \"ints\": {\"dontsh");
+    const pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ASSERT_GT(dead, 0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string torn = "{\"version\": 1, \"ints\": {\"dontsh";
+    const std::string deadTmp = "prefs.json.tmp-" + std::to_string(dead) + "-0";
+    const std::string liveTmp = "prefs.json.tmp-" + std::to_string(::getppid()) + "-3";
+    for (const std::string& name : {deadTmp, deadTmp.substr(0, deadTmp.size() - 1) + "1", liveTmp,
+                                    "prefs.json.tmp-notapid"s, "other.json.tmp-" + std::to_string(dead) + "-0"})
+        writePlain(dir.path / name, torn);
+
     PrefStore prefs(file);
     EXPECT_EQ(prefs.getInt("dontshowrate"), 1);
     EXPECT_TRUE(log.lines().empty());
     EXPECT_TRUE(filesContaining(dir.path, ".corrupt").empty());
+    std::vector<std::string> left = filesContaining(dir.path, ".tmp-");
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected{"other.json.tmp-" + std::to_string(dead) + "-0", liveTmp, "prefs.json.tmp-notapid"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
 }
 
 // A save into a folder it may not write to says so, keeps every value in memory (still dirty, so
@@ -500,6 +523,7 @@ TEST_F(PrefStoreCrashTest, KilledMidSaveLeavesAWholeOldOrNewStore) {
     }
     ::close(folderWrites);
     RecordProperty("killedMidWrite", killedMidWrite);
+    EXPECT_TRUE(filesContaining(dir.path, ".tmp-").empty()) << "each load removes what the killed saves left";
 }
 
 } // namespace

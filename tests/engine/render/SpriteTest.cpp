@@ -142,12 +142,37 @@ TEST(SpriteTest, BadSpriteFilesGiveClearErrors) {
         {R"({"size": [10, 10], "shapes": [{"type": "rect"}, {"type": "circle", "center": [5, 5]}]})", "shape 1: missing \"radius\""},
         {R"({"size": [10, 10], "shapes": [{"type": "rect", "color": "#fff", "gradient": {}}]})", "not both"},
         {R"({"size": [10, 10], "shapes": [{"type": "image", "file": "missing.png"}]})", "missing.png"},
+        {R"({"size": [10, 10], "shapes": [{"type": "image", "file": "../../etc/x.png"}]})", "leads out of the assets folder"},
+        {R"({"size": [10, 10], "shapes": [{"type": "polygon", "points": [[0,0],[3.5e38,0],[0,10]]}]})", "does not fit a float"},
+        {R"({"size": [10, 10], "shapes": [{"type": "polygon", "points": [[0,0],[3e38,0],[0,10]],
+             "gradient": {"from": [0, 0], "to": [3e38, 0], "colors": ["#fff", "#000"]}}]})", "3e+38 is outside"},
+        {R"({"size": [10, 10], "pixelsPerUnit": 1e-30})", "\"pixelsPerUnit\" must be above 0.001"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(parse(c.json, &error)) << c.json;
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
         EXPECT_EQ(error.rfind("sprite 'test': ", 0), 0u) << error;
+    }
+}
+
+TEST(SpriteTest, SceneNamingASpriteOrControllerOutsideItsFolderFailsToLoad) {
+    RenderFixture f;
+    const struct {
+        const char* component;
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {R"({"type": "SpriteRenderer", "sprite": )", "../scenes/s", "sprite '../scenes/s': \"../scenes/s\" leads out"},
+        {R"({"type": "SpriteRenderer", "sprite": )", "/etc/passwd", "is an absolute path"},
+        {R"({"type": "Animator", "controller": )", "../../x", "animator controller '../../x': \"../../x\" leads out"},
+    };
+    for (const auto& c : cases) {
+        f.eng.write("scenes/s.json", std::string(R"({"objects": [{"name": "A", "components": [)") + c.component + "\"" +
+                                         c.name + "\"}]}]}");
+        std::string error;
+        EXPECT_FALSE(f.eng->scenes().loadNow("s", &error));
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
     }
 }
 

@@ -83,6 +83,11 @@ TEST_F(LevelStartTest, SetsUpTheFadeTheCountAndTheSettingMarks) {
     // Every start counts, restarts included.
     startLevel("1");
     EXPECT_EQ(engine::prefs().getInt("GamePlayCount"), 8);
+
+    // The count stops at the largest int instead of wrapping round to a negative one.
+    engine::prefs().setInt("GamePlayCount", 2147483647);
+    startLevel("1");
+    EXPECT_EQ(engine::prefs().getInt("GamePlayCount"), 2147483647);
 }
 
 TEST_F(LevelStartTest, CapsTheWeatherParticlesButSnow) {

@@ -1,0 +1,64 @@
+#pragma once
+// JsonFile: JSON from content and saved files, read so that no file can crash its reader.
+//
+//   kMaxJsonDepth   arrays and objects nested deeper than this are refused (the library copies,
+//                   compares and prints values recursively)
+//   parseJson       text -> value, or the reason it cannot be used: bad syntax, too deep, a number
+//                   that does not fit (the reason quotes a short excerpt only)
+//   readJsonFile    the same for a file: a regular file of bounded size (AtomicFile.h)
+//   excerpt         text or a value cut short and made printable, for an error line
+
+#include "engine/core/AtomicFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+inline constexpr int kMaxJsonDepth = 128;
+
+/// About `max` bytes of `text`; control bytes and bytes that are not UTF-8 are written as \xNN.
+std::string excerpt(std::string_view text, std::size_t max = 80);
+
+template <class J>
+    requires nlohmann::detail::is_basic_json<J>::value
+std::string excerpt(const J& value, std::size_t max = 80) {
+    // A shallow look is enough: a long list is cut anyway.
+    return excerpt(value.dump(-1, ' ', false, J::error_handler_t::replace), max);
+}
+
+template <class J = nlohmann::json>
+std::optional<J> parseJson(std::string_view text, std::string* error) {
+    struct TooDeep {};
+    auto bounded = [](int depth, typename J::parse_event_t event, J&) {
+        // `depth` counts the containers around this one, before it is entered.
+        if ((event == J::parse_event_t::object_start || event == J::parse_event_t::array_start) &&
+            depth >= kMaxJsonDepth)
+            throw TooDeep{};
+        return true;
+    };
+    try {
+        return J::parse(text, bounded);
+    } catch (const TooDeep&) {
+        if (error) *error = "nested more than " + std::to_string(kMaxJsonDepth) + " lists or objects deep";
+    } catch (const typename J::exception& e) { // a syntax error, or a number too large for a double
+        if (error) *error = "not valid JSON (" + excerpt(e.what(), 160) + ")";
+    }
+    return std::nullopt;
+}
+
+template <class J = nlohmann::json>
+std::optional<J> readJsonFile(const std::filesystem::path& file, std::string* error) {
+    std::optional<std::string> text = readFile(file, error);
+    if (!text) return std::nullopt;
+    std::string why;
+    std::optional<J> doc = parseJson<J>(*text, &why);
+    if (!doc && error) *error = file.string() + ": " + why;
+    return doc;
+}
+
+} // namespace engine
