@@ -8,6 +8,8 @@
 #include "game/uianim/UI_Anim_ControllableGrow.h"
 #include "game/uianim/UI_Anim_ControllableGrowSiren.h"
 #include "game/uianim/UI_Anim_Controllable_Mission.h"
+#include "game/uianim/UI_Animate.h"
+#include "game/uianim/UI_Animate_random.h"
 
 namespace game {
 
@@ -20,6 +22,8 @@ void registerUiAnimTypes() {
     r.add<UI_Anim_ControllableDoubleGrow>();
     r.add<UI_Anim_ControllableGrowSiren>();
     r.add<LevelButtonGrow>();
+    r.add<UI_Animate>();
+    r.add<UI_Animate_random>();
 }
 
 } // namespace game
