@@ -95,8 +95,8 @@ def title_scene():
     ])
     languages = ["English (UK)", "हिन्दी", "Português", "Español", "Deutsch", "Indonesia", "English (US)", "Русский",
                  "한국어", "日本語", "العربية", "Français", "Italiano", "中文", "Dansk"]
-    fonts = ["standard", "hindi", "other", "other", "other", "other", "standard", "other", "cjk", "cjk", "arabic",
-             "other", "other", "cjk", "other"]
+    fonts = ["standard", "hindi", "other", "other", "other", "other", "standard", "other", "korean", "japanese",
+             "arabic", "other", "other", "chinese", "other"]
     lang_buttons = []
     for i, (name, font) in enumerate(zip(languages, fonts)):
         x, y = -330 + (i % 3) * 330, 170 - (i // 3) * 90
@@ -158,13 +158,14 @@ def title_scene():
         obj("Logo", rect((0, -230), (1400, 200), (0.5, 1)), [label("<b>DIGGER WORKS</b>", 150, "#ffd23f")]),
         obj("Tagline", rect((0, -360), (1400, 70), (0.5, 1)), [label("Dig, lift and build through 105 levels", 44, "#ffffff")]),
         button("Play", (0, -40), (460, 170), "PLAY", "LoadMap", color="#7ed957", fsize=80),
-        button("Settings", (-110, 110), (150, 150), "Settings", "SettingsAction", sprite="ui_disc", color="#ffffff", fsize=26, amin=(1, 0)),
         slide_button("Music", (-110, 110), "Music", "ToggleMusic", "MusicCross", (0, 180)),
         slide_button("Sound", (-110, 110), "Sound", "ToggleSound", "SoundCross", (0, 360)),
         slide_button("Vibration", (-110, 110), "Vibrate", "ToggleVibration", "VibrationCross", (0, 540)),
-        button("Trophy", (-290, 110), (150, 150), "Trophy", "ThrophyAction", sprite="ui_disc", color="#ffffff", fsize=26, amin=(1, 0)),
         slide_button("Leaderboard", (-290, 110), "Scores", "ShowLeaderBoard", None, (0, 180)),
         slide_button("Achievements", (-290, 110), "Awards", "ShowAchievements", None, (0, 360)),
+        # The group buttons sit over their hidden groups.
+        button("Settings", (-110, 110), (150, 150), "Settings", "SettingsAction", sprite="ui_disc", color="#ffffff", fsize=26, amin=(1, 0)),
+        button("Trophy", (-290, 110), (150, 150), "Trophy", "ThrophyAction", sprite="ui_disc", color="#ffffff", fsize=26, amin=(1, 0)),
         button("Info", (110, 110), (150, 150), "Info", "ShowInfoWindow", sprite="ui_disc", fsize=30, amin=(0, 0)),
         button("Language", (290, 110), (150, 150), "Lang", "ShowLanguageWindow", sprite="ui_disc", fsize=30, amin=(0, 0)),
         button("Hints", (470, 110), (150, 150), "Hints", "createHintsWindow", sprite="ui_disc", fsize=30, amin=(0, 0)),
@@ -202,13 +203,13 @@ def title_scene():
 # ---- the world map ----
 
 WORLDS = [  # name, shown name, centre, region size, colour, zoom size
-    ("countryside", "Countryside", (-18, 6.75), (12, 13.5), "#7ed957", 5.2),
-    ("outback", "Outback", (-6, 6.75), (12, 13.5), "#e89a4f", 5.2),
-    ("jungle", "Jungle", (6, 6.75), (12, 13.5), "#2f9e44", 5.2),
-    ("mines", "Mines", (18, 6.75), (12, 13.5), "#8d7b68", 5.2),
-    ("volcano", "Volcano", (-16, -6.75), (16, 13.5), "#c92a2a", 5.2),
-    ("desert", "Desert", (0, -6.75), (16, 13.5), "#f2d479", 5.2),
-    ("snow", "Snow", (16, -6.75), (16, 13.5), "#e7f5ff", 5.2),
+    ("countryside", "Countryside", (-18, 6.75), (12, 13.5), "#7ed957", 5.0),
+    ("outback", "Outback", (-6, 6.75), (12, 13.5), "#e89a4f", 5.0),
+    ("jungle", "Jungle", (6, 6.75), (12, 13.5), "#2f9e44", 5.0),
+    ("mines", "Mines", (18, 6.75), (12, 13.5), "#8d7b68", 5.0),
+    ("volcano", "Volcano", (-16, -6.75), (16, 13.5), "#c92a2a", 5.0),
+    ("desert", "Desert", (0, -6.75), (16, 13.5), "#f2d479", 5.0),
+    ("snow", "Snow", (16, -6.75), (16, 13.5), "#e7f5ff", 5.0),
 ]
 MAP_W, MAP_H, PPU = 48, 27, 10
 
@@ -224,17 +225,14 @@ def map_sprite():
     return {"size": [MAP_W * PPU, MAP_H * PPU], "pixelsPerUnit": PPU, "shapes": shapes}
 
 
-def node_positions(centre, size):
+def node_positions(centre):
     cx, cy = centre
-    w, h = size
     out = []
     for i in range(15):
         row, col = divmod(i, 5)
-        x = cx - w / 2 + (col + 0.5) * (w / 5)
-        y = cy + h / 2 - 3.2 - row * 3.4
         if row % 2:
-            x = cx + w / 2 - (col + 0.5) * (w / 5)  # the path winds back on every other row
-        out.append((round(x, 3), round(y, 3)))
+            col = 4 - col  # the path winds back on every other row
+        out.append((round(cx - 4.0 + col * 2.0, 3), round(cy + 2.2 - row * 2.2, 3)))
     return out
 
 
@@ -256,12 +254,12 @@ def map_scene():
         objects.append(label_obj)
         objects.append({"name": key + "ZoomMarker", "transform": {"position": [centre[0], centre[1], 0]}})
         nodes = []
-        for n, (x, y) in enumerate(node_positions(centre, size)):
+        for n, (x, y) in enumerate(node_positions(centre)):
             level = WORLDS.index((key, shown, centre, size, colour, zoom)) * 15 + n + 1
             nodes.append({"name": str(level), "transform": {"position": [x, y, -0.5], "scale": [0.01, 0.01, 1]},
                           "components": [{"type": "SpriteRenderer", "sprite": "map_node", "sortingOrder": 3},
                                          {"type": "Load_Level_Maps"},
-                                         {"type": "LevelButtonGrow", "slideCurve": LINEAR, "finalScale": [1, 1, 1],
+                                         {"type": "LevelButtonGrow", "slideCurve": LINEAR, "finalScale": [0.8, 0.8, 1],
                                           "time": 0.3, "waittime": 0.02 * n}],
                           "children": [
                               {"name": "LevelNumber", "transform": {"position": [0, 0, -0.1]},
@@ -282,7 +280,7 @@ def map_scene():
     loading = obj("LoadingBar", full(), [{"type": "Image", "color": "#24344d"}], [
         obj("Title Text", rect((0, 200), (1400, 140)), [label("Countryside", 96, "#ffd23f")]),
         obj("LevelCaption", rect((-60, 70), (300, 90)), [label("Level", 60, align="middleRight")]),
-        obj("SubText", rect((150, 70), (200, 90)), [label("1", 60, align="middleLeft")]),
+        obj("SubText", rect((200, 70), (200, 90)), [label("1", 60, align="middleLeft")]),
         obj("Bar", rect((0, -120), (1000, 60)), [{"type": "Image", "sprite": "ui_panel", "color": "#101826"}], [
             obj("Fill", rect((0, 0), (-12, -12), (0, 0), (1, 1)),
                 [{"type": "Image", "color": "#7ed957", "fillMethod": "horizontal", "fillOrigin": "left"}])]),
@@ -298,7 +296,8 @@ def map_scene():
     canvas = obj("Canvas", None, [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}], [
         button("Back", (100, -90), (140, 110), "Back", "ExitFunc", sprite="ui_button", amin=(0, 1), component="Map", fsize=34),
         loading,
-        obj("Black", full(), [{"type": "Image", "color": "#000000"}, {"type": "Animator", "controller": "Fade"}]),
+        # The map opens by fading in from black at once.
+        obj("Black", full(), [{"type": "Image", "color": "#000000"}, {"type": "Animator", "controller": "FadeFromBlack"}]),
     ])
     return {"objects": [camera,
                         obj("gameMusic", None, [{"type": "AudioSource", "clip": "menu_music", "loop": True},
