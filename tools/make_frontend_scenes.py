@@ -172,7 +172,7 @@ def title_scene():
         button("Rate", (650, 110), (150, 150), "Rate", "ShowRateusWindow", sprite="ui_disc", fsize=30, amin=(0, 0)),
         button("Facebook", (830, 110), (150, 150), "Like", "Facebooklink", sprite="ui_disc", color="#4c6ef5", text_color="#ffffff", fsize=30, amin=(0, 0)),
         rating, language, info, hints, credits, privacy,
-        obj("Black", full(), [{"type": "Image", "color": "#000000"}, {"type": "Animator", "controller": "Fade"}], active=False),
+        obj("Black", full(), [{"type": "Image", "color": "#000000", "raycastTarget": False}, {"type": "Animator", "controller": "Fade"}], active=False),
     ])
     # The trophy buttons are the games service's: the leaderboard one only while signed in.
     for c in canvas["children"]:
@@ -246,8 +246,8 @@ def map_scene():
                     "LoadingBarImg": W + "LoadingBar/Bar/Fill", "loadingtime": 2}
     for key, shown, centre, size, colour, zoom in WORLDS:
         label_obj = {"name": key + "Label", "transform": {"position": [centre[0], centre[1], -1]},
-                     "components": [{"type": "WorldLabel", "text": "<b>" + shown + "</b>", "fontSize": 2.2,
-                                     "color": "#ffffff", "sortingOrder": 5},
+                     "components": [{"type": "WorldLabel", "text": "<b>" + shown + "</b>", "fontSize": 1.8,
+                                     "color": "#22324d" if key in ("desert", "snow") else "#ffffff", "sortingOrder": 5},
                                     {"type": "BoxCollider2D", "size": [9, 2.6]}],
                      "children": [{"name": "World_Lock", "transform": {"position": [0, -2.4, 0]},
                                    "components": [{"type": "SpriteRenderer", "sprite": "map_lock", "sortingOrder": 6}]}]}
@@ -297,7 +297,7 @@ def map_scene():
         button("Back", (100, -90), (140, 110), "Back", "ExitFunc", sprite="ui_button", amin=(0, 1), component="Map", fsize=34),
         loading,
         # The map opens by fading in from black at once.
-        obj("Black", full(), [{"type": "Image", "color": "#000000"}, {"type": "Animator", "controller": "FadeFromBlack"}]),
+        obj("Black", full(), [{"type": "Image", "color": "#000000", "raycastTarget": False}, {"type": "Animator", "controller": "FadeFromBlack"}]),
     ])
     return {"objects": [camera,
                         obj("gameMusic", None, [{"type": "AudioSource", "clip": "menu_music", "loop": True},

@@ -9,6 +9,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "game/frontend/ClickMapLabel.h"
 #include "game/frontend/Map.h"
 #include "game/frontend/Title.h"
@@ -49,6 +52,11 @@ protected:
     void tap(Vec2 at) {
         press(at);
         release(at);
+    }
+    /// Presses and releases the middle of a UI element, as a finger would.
+    void click(const std::string& path) {
+        const auto corners = find(path).getComponent<engine::RectTransform>()->worldCorners();
+        tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
     }
     /// The level node of `level`, below its world's container.
     static std::string node(int level) {
@@ -228,6 +236,68 @@ TEST_F(FrontEnd, AnOpenLevelWithoutASceneBringsTheMapBack) {
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "104"));
     tap(screenOf(node(104) + "/LevelNumber"));
     EXPECT_TRUE(clicks().launching()) << "another tap tries again";
+}
+
+TEST_F(FrontEnd, TheTitlesButtonsToggleSettingsAndOpenTheirWindows) {
+    loadScene("Title");
+    frames(30);
+    auto interactable = [&](const char* path) { return find(path).getComponent<engine::Button>()->interactable(); };
+    EXPECT_FALSE(interactable("Canvas/Music"));
+    click("Canvas/Settings");
+    frames(30);
+    EXPECT_TRUE(interactable("Canvas/Music"));
+    click("Canvas/Music");
+    EXPECT_EQ(prefs().getInt("musicStatus"), 1);
+    EXPECT_TRUE(find("Canvas/Music/MusicCross").getComponent<engine::Image>()->enabled());
+    frames(1);
+    EXPECT_TRUE(eng->world().find("loadedMusic")->getComponent<engine::AudioSource>()->mute);
+    click("Canvas/Trophy"); // opening one group closes the other
+    EXPECT_FALSE(title().settingsshown);
+    EXPECT_FALSE(interactable("Canvas/Music"));
+
+    click("Canvas/Info");
+    frames(60);
+    EXPECT_TRUE(title().infoWindowShown);
+    EXPECT_EQ(find("Canvas/InfoWindow/Title/ver").getComponent<engine::Label>()->text,
+              "Ver: " + eng->settings().version);
+    click("Canvas/InfoWindow/Privacy");
+    EXPECT_TRUE(find("Canvas/PrivacyPolicyWindow").activeSelf());
+    EXPECT_FALSE(title().infoWindowShown);
+    auto* scroll = find("Canvas/PrivacyPolicyWindow/PrivacyViewport").getComponent<engine::ScrollView>();
+    scroll->setVerticalNormalizedPosition(0.25f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.25f, 1e-4);
+    click("Canvas/PrivacyPolicyWindow/Close");
+    EXPECT_FALSE(find("Canvas/PrivacyPolicyWindow").activeSelf());
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.f) << "it opens again at the top";
+}
+
+TEST_F(FrontEnd, PlayFromTheTitleThroughTheMapIntoLevelOneAndBack) {
+    loadScene("Title");
+    frames(30);
+    click("Canvas/Play");
+    framesUntil([&] { return eng->scenes().activeSceneName() == "Map"; }, 120);
+    ASSERT_EQ(eng->scenes().activeSceneName(), "Map");
+    framesUntil([&] { return !map().initialZoom; }, 600);
+    tap(screenOf("countrysideLabel"));
+    framesUntil([&] { return map().levelsShown && !map().startZoom; }, 600);
+    frames(40);
+    tap(screenOf(node(1) + "/LevelNumber"));
+    ASSERT_TRUE(clicks().launching());
+    frames(60);
+    EXPECT_TRUE(find("Canvas/LoadingBar").activeSelf()) << "the loading screen shows";
+    framesUntil([&] { return eng->scenes().activeSceneName() == "1"; }, 300);
+    ASSERT_EQ(eng->scenes().activeSceneName(), "1");
+    frames(300); // the level plays: its intro runs on
+
+    eng->input().keyPress(engine::Key::Escape);
+    frames(60);
+    click("Canvas/PausedWindow/batch2/MainMenuButton");
+    framesUntil([&] { return eng->scenes().activeSceneName() == "Title"; }, 120);
+    ASSERT_EQ(eng->scenes().activeSceneName(), "Title");
+    frames(2);
+    EXPECT_NE(eng->world().find("loadedMusic"), nullptr) << "the title's own music plays again";
+    EXPECT_GT(prefs().getFloat("GameplayTimeTotal"), 5.f) << "the play time is counted and saved";
+    EXPECT_EQ(prefs().getInt("gamemastercount"), 2);
 }
 
 } // namespace
