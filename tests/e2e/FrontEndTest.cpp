@@ -130,6 +130,11 @@ TEST_F(FrontEnd, PlayLoadsTheMapOnceAndTheMusicPlaysOnBackAtTheTitle) {
 
     map().ExitFunc();
     framesUntil([&] { return eng->scenes().activeSceneName() == "Title"; }, 120);
+    // The title's own copy goes at the end of its first frame and never sounds meanwhile.
+    engine::GameObject* copy = eng->world().find("gameMusic");
+    ASSERT_NE(copy, nullptr);
+    eng->world().runSecondPasses();
+    EXPECT_FALSE(copy->getComponent<engine::AudioSource>()->isPlaying());
     ASSERT_EQ(eng->scenes().activeSceneName(), "Title");
     frames(2);
     EXPECT_EQ(eng->world().find("loadedMusic"), music) << "coming back from the map the music does not restart";
