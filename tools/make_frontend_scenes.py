@@ -145,7 +145,7 @@ def title_scene():
                     "Drag this text up and down to read it all.")
     privacy = obj("PrivacyPolicyWindow", full(), [{"type": "Image", "color": "#101826f0"}], [
         obj("PrivacyViewport", rect((0, -30), (1300, 700)),
-            [{"type": "Image", "color": "#ffffff10"},
+            [{"type": "Image", "color": "#ffffff10"}, {"type": "RectMask"},
              {"type": "ScrollView", "content": W + "PrivacyPolicyWindow/PrivacyViewport/Content"}],
             [obj("Content", rect((0, 0), (1240, 1400), (0.5, 1), (0.5, 1), (0.5, 1)),
                  [label(privacy_text, 44, align="upperLeft")])]),

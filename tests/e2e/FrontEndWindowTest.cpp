@@ -1,4 +1,4 @@
-// The title, the world map zoomed into the countryside and the loading screen drawn in a real
+// The title (and its privacy text in its scroll window), the world map zoomed into the countryside and the loading screen drawn in a real
 // window (under Xvfb when there is no display), played through as a player would: play, a world
 // tap, a level tap. Skipped without a display. The screenshots are left in the working directory
 // to be looked at.
@@ -78,6 +78,11 @@ TEST(FrontEndWindow, TitleMapAndLoadingScreenAreDrawn) {
     ASSERT_TRUE(engine->scenes().loadNow("Title", &error)) << error;
     for (int i = 0; i < 60; ++i) frame();
     shoot("title_window.png");
+    engine::GameObject* camera = engine->world().find("Main Camera");
+    camera->sendMessage("ShowPrivacyWindow");
+    for (int i = 0; i < 5; ++i) frame();
+    shoot("title_privacy_window.png");
+    camera->sendMessage("HidePrivacyWindow");
 
     engine->world().find("Main Camera")->sendMessage("LoadMap");
     until([&] { return engine->scenes().activeSceneName() == "Map"; }, 120);

@@ -1,8 +1,9 @@
-// The scroll view (drag, its ends, the normalized position, content that fits) and the world-space
-// label (the UI label's layout in world units, centred on its object, following its scale).
+// The scroll view (drag, its ends, the normalized position, content that fits), the rectangular
+// clip mask (what is drawn and hit outside it), and the world-space label (the UI label's layout in world units, centred on its object, following its scale).
 
 #include "UiFixture.h"
 
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WorldLabel.h"
@@ -55,6 +56,34 @@ TEST_F(ScrollViewTest, TheNormalizedPositionIsClampedAndContentThatFitsStays) {
     drag({960, 500}, {960, 700});
     EXPECT_FLOAT_EQ(contentY(), 0);
     EXPECT_FLOAT_EQ(scroll().verticalNormalizedPosition(), 1.f);
+}
+
+// A 400 x 200 clip window in the middle of the canvas over a 1000 x 1000 picture: only the
+// window's share is drawn, and the picture is hit only through it.
+constexpr const char* kClipScene = R"({"objects": [{"name": "Canvas",
+  "components": [{"type": "Canvas", "referenceResolution": [1920, 1080]}],
+  "children": [{"name": "Window", "rect": {"sizeDelta": [400, 200]}, "components": [{"type": "RectMask"}],
+    "children": [{"name": "Picture", "rect": {"sizeDelta": [1000, 1000]}, "components": [{"type": "Image"}]}]}]}]})";
+
+class ClipTest : public UiFixture {
+protected:
+    float drawnArea() {
+        backend.triangles.clear();
+        backend.beginFrame();
+        ui->draw(backend);
+        return backend.area();
+    }
+    RecordingBackend backend;
+};
+
+TEST_F(ClipTest, ARectMaskDrawsAndHitsOnlyWhatLiesInsideIt) {
+    load(kClipScene);
+    EXPECT_NEAR(drawnArea(), 400 * 200, 2);
+    EXPECT_EQ(hitName({960, 540}), "Picture");
+    EXPECT_EQ(hitName({960, 540 + 300}), "") << "outside the window the picture takes no taps";
+    find("Canvas/Window").getComponent<RectMask>()->setEnabled(false);
+    EXPECT_NEAR(drawnArea(), 1000 * 1000, 2);
+    EXPECT_EQ(hitName({960, 540 + 300}), "Picture");
 }
 
 TEST_F(UiFixture, AWorldLabelIsLaidOutInWorldUnitsAroundItsObject) {
