@@ -284,15 +284,7 @@ void Map::InitialZoomIn() {
 void Map::ExitFunc() {
     hapticPulse(platform::HapticKind::Selection);
     if (!startZoom && !stopZoom && cam && std::fabs(cam->orthographicSize - targetZoom) < 0.1f) stopZoom = true;
-    if (worldsActivated && leaving_.begin()) startRoutine(LoadTitleSceneCoroutine());
-}
-
-engine::Routine Map::LoadTitleSceneCoroutine() {
-    SceneSwitch::fadeOut(myanimator.get());
-    co_await engine::seconds(0.5);
-    leaving_.load("Title");
-    while (leaving_.loading()) co_await engine::nextFrame();
-    if (leaving_.failed()) SceneSwitch::fadeIn(myanimator.get());
+    if (worldsActivated && leaving_.begin()) startRoutine(leaving_.fadeOutAndLoad(myanimator, "Title"));
 }
 
 } // namespace game

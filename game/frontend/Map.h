@@ -95,7 +95,6 @@ private:
     void HandleWorldLock();
     void setWorldsActive(bool active);
     engine::Vec3 smoothTowards(engine::Vec3 goal);
-    engine::Routine LoadTitleSceneCoroutine();
     SceneSwitch leaving_;
 };
 

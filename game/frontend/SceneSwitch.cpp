@@ -25,6 +25,14 @@ bool SceneSwitch::loading() {
 
 bool SceneSwitch::failed() const { return load_ && load_->failed; }
 
+engine::Routine SceneSwitch::fadeOutAndLoad(engine::Ref<engine::Animator> fade, std::string scene) {
+    fadeOut(fade.get());
+    co_await engine::seconds(0.5);
+    load(scene);
+    while (loading()) co_await engine::nextFrame();
+    if (failed()) fadeIn(fade.get());
+}
+
 void SceneSwitch::fadeOut(engine::Animator* fade) {
     if (fade) fade->setBool("startfadein", true);
 }

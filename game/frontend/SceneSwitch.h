@@ -9,9 +9,12 @@
 //   loading()      true until the scene is active or the load has failed
 //   failed()       the load failed; the latch is free again
 //
+//   fadeOutAndLoad(fade, scene)  the routine of a plain switch: to black, half a second, the load;
+//                                back from black when it fails
 //   fadeOut / fadeIn(animator)   the fade object's "startfadein" (to black) and its way back
 
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 #include <memory>
 #include <string>
@@ -30,6 +33,8 @@ public:
     void load(const std::string& scene);
     bool loading();
     bool failed() const;
+
+    engine::Routine fadeOutAndLoad(engine::Ref<engine::Animator> fade, std::string scene);
 
     static void fadeOut(engine::Animator* fade);
     static void fadeIn(engine::Animator* fade);

@@ -373,17 +373,9 @@ void Title::ShowAchievements() {
 void Title::LoadMap() {
     pulse();
     if (!leaving_.begin()) return;
-    startRoutine(StartScreenClosure());
-}
-
-engine::Routine Title::StartScreenClosure() {
     HideSettings();
     HideThrophy();
-    SceneSwitch::fadeOut(myanimator.get());
-    co_await engine::seconds(0.5);
-    leaving_.load("Map");
-    while (leaving_.loading()) co_await engine::nextFrame();
-    if (leaving_.failed()) SceneSwitch::fadeIn(myanimator.get());
+    startRoutine(leaving_.fadeOutAndLoad(myanimator, "Map"));
 }
 
 } // namespace game

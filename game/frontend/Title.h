@@ -77,7 +77,6 @@ public:
 private:
     void SetGlobalParameters();
     void SetCross();
-    engine::Routine StartScreenClosure();
     SceneSwitch leaving_;
 };
 
