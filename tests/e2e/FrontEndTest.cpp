@@ -203,6 +203,52 @@ TEST_F(FrontEnd, PressesGrowLabelsAndADragReleasedFarAwayIsNoTap) {
     EXPECT_FALSE(clicks().launching()) << "level 3 is closed";
 }
 
+TEST_F(FrontEnd, TheBackKeyZoomsOutOfAWorldFirstAndLeavesOnlyFromTheWholeMap) {
+    openMap(1);
+    EXPECT_FLOAT_EQ(map().defaultCamerazoom, 11.5f) << "a map wider than the view keeps the standard size";
+    framesUntil([&] { return !map().initialZoom; }, 600);
+    map().zoomInto(0);
+    frames(3);
+    eng->input().keyPress(engine::Key::Escape);
+    frames(1);
+    EXPECT_FALSE(map().stopZoom) << "during the zoom-in the back key does nothing";
+    framesUntil([&] { return map().levelsShown && !map().startZoom; }, 600);
+    eng->input().keyPress(engine::Key::Escape);
+    frames(1);
+    EXPECT_TRUE(map().stopZoom);
+    frames(40);
+    EXPECT_EQ(eng->scenes().activeSceneName(), "Map") << "zoomed in, the back key only zooms out";
+    framesUntil([&] { return map().worldsActivated; }, 600);
+    ASSERT_TRUE(map().worldsActivated);
+    EXPECT_FALSE(map().levelsShown);
+    EXPECT_TRUE(find("countrysideLabel").activeSelf());
+    eng->input().keyPress(engine::Key::Escape);
+    framesUntil([&] { return eng->scenes().activeSceneName() == "Title"; }, 120);
+    EXPECT_EQ(eng->scenes().activeSceneName(), "Title");
+}
+
+TEST_F(FrontEnd, PanningKeepsTheViewInsideTheMap) {
+    openMap(1);
+    framesUntil([&] { return !map().initialZoom; }, 600);
+    auto* cam = engine::Camera::main();
+    const float halfWidth = cam->orthographicSize * cam->aspect(), halfHeight = cam->orthographicSize;
+    const Vec2 middle = eng->input().screenSize() * 0.5f;
+    for (Vec2 towards : {Vec2{-5000, 0}, Vec2{5000, 3000}, Vec2{0, -3000}}) {
+        press(middle);
+        for (int i = 1; i <= 10; ++i) {
+            eng->input().mouseMove(middle + towards * (i / 10.f));
+            frames(1);
+        }
+        release(middle + towards);
+        const Vec3 p = cam->transform().position();
+        EXPECT_GE(p.x - halfWidth, map().mapMinX - 1e-3f);
+        EXPECT_LE(p.x + halfWidth, map().mapMaxX + 1e-3f);
+        EXPECT_GE(p.y - halfHeight, map().mapMinY - 1e-3f);
+        EXPECT_LE(p.y + halfHeight, map().mapMaxY + 1e-3f);
+        EXPECT_FLOAT_EQ(p.z, -10);
+    }
+}
+
 TEST_F(FrontEnd, TheLoadingScreenNamesTheLevelAndItsWorld) {
     openMap(105);
     clicks().SetLoadingBarValues("7");
