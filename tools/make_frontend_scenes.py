@@ -156,6 +156,11 @@ def title_scene():
     canvas = obj("Canvas", None, [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}], [
         obj("Background", full(), [{"type": "Image", "sprite": "title_background"}]),
         obj("Logo", rect((0, -230), (1400, 200), (0.5, 1)), [label("<b>DIGGER WORKS</b>", 150, "#ffd23f")]),
+        # Now and then a glint runs over the logo.
+        obj("Glint", rect((560, -170), (120, 120), (0.5, 1)),
+            [{"type": "Image", "sprite": "glint_0", "preserveAspect": True},
+             {"type": "UI_Animate_random", "m_Image": W + "Glint",
+              "m_SpriteArray": ["glint_0", "glint_1", "glint_2", "glint_3"], "m_Speed": 0.08}]),
         obj("Tagline", rect((0, -360), (1400, 70), (0.5, 1)), [label("Dig, lift and build through 105 levels", 44, "#ffffff")]),
         button("Play", (0, -40), (460, 170), "PLAY", "LoadMap", color="#7ed957", fsize=80),
         slide_button("Music", (-110, 110), "Music", "ToggleMusic", "MusicCross", (0, 180)),
@@ -334,10 +339,21 @@ def sprites():
             shapes.append({"type": "polygon", "points": [[x + (d if y < 20 else 0), y] for x, y in leg], "color": "#dee2e6"})
         return {"size": [100, 100], "pixelsPerUnit": 100, "shapes": shapes}
 
+    def glint(size):
+        if size == 0:  # at rest: nothing shows
+            return {"size": [100, 100], "pixelsPerUnit": 100, "shapes": [{"type": "circle", "center": [50, 50], "radius": 1, "color": "#ffffff00"}]}
+        r = 12 * size
+        return {"size": [100, 100], "pixelsPerUnit": 100, "shapes": [
+            {"type": "polygon", "points": [[50, 50 + 4 * r], [50 + r, 50 + r], [50 + 4 * r, 50], [50 + r, 50 - r],
+                                           [50, 50 - 4 * r], [50 - r, 50 - r], [50 - 4 * r, 50], [50 - r, 50 + r]],
+             "color": "#fffbe6"}]}
+
     out = {"map_world": map_sprite(), "map_lock": lock, "map_node": node, "title_background": background,
            "bunny_idle": bunny(-1)}
     for i in range(3):
         out["bunny_run_%d" % i] = bunny(i)
+    for i, size in enumerate([0, 0.6, 1, 0.5]):
+        out["glint_%d" % i] = glint(size)
     return out
 
 
