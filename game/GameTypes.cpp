@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/frontend/FrontendTypes.h"
 #include "game/level/LevelTypes.h"
 #include "game/missions/MissionsTypes.h"
 #include "game/services/ServicesTypes.h"
@@ -9,6 +10,7 @@
 namespace game {
 
 void registerGameTypes() {
+    registerFrontendTypes();
     registerLevelTypes();
     registerMissionsTypes();
     registerUiAnimTypes();

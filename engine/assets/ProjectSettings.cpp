@@ -22,6 +22,7 @@ ProjectSettings ProjectSettings::load(const std::filesystem::path& file) {
             for (size_t i = 0; i < layers.size() && i < 32; ++i) s.layers[i] = layers[i].get<std::string>();
         }
         if (j.contains("tags")) s.tags = j.at("tags").get<std::vector<std::string>>();
+        if (j.contains("version")) s.version = j.at("version").get<std::string>();
         s.sections = std::move(j);
     } catch (const std::exception& e) {
         Log::error(file.string() + ": project settings unreadable (" + e.what() + "); using defaults.");

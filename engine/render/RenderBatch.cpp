@@ -86,7 +86,46 @@ void RenderBatch::addClipped(const RenderVertex* triangle, MaskInteraction mask,
     }
 }
 
+void RenderBatch::setClip(const std::vector<Vec2>& corners) {
+    if (corners == clip_) return;
+    flush();
+    clip_ = corners;
+}
+
+void RenderBatch::clearClip() {
+    if (clip_.empty()) return;
+    flush();
+    clip_.clear();
+}
+
+void RenderBatch::clipGathered() {
+    clipped_.clear();
+    for (size_t k = 0; k + 2 < usedIndices_; k += 3) {
+        const RenderVertex triangle[3] = {vertices_[indices_[k]], vertices_[indices_[k + 1]], vertices_[indices_[k + 2]]};
+        clipper_.intersect(triangle, 3, clip_.data(), static_cast<int>(clip_.size()), clipped_);
+    }
+    usedVertices_ = 0;
+    usedIndices_ = 0;
+    for (int p = 0; p < clipped_.count(); ++p) {
+        const int n = clipped_.size(p);
+        const RenderVertex* corners = clipped_.polygon(p);
+        const int base = static_cast<int>(usedVertices_);
+        for (int c = 0; c < n; ++c) {
+            if (usedVertices_ == vertices_.size()) vertices_.push_back(corners[c]);
+            else vertices_[usedVertices_] = corners[c];
+            ++usedVertices_;
+        }
+        for (int c = 1; c + 1 < n; ++c)
+            for (int i : {base, base + c, base + c + 1}) {
+                if (usedIndices_ == indices_.size()) indices_.push_back(i);
+                else indices_[usedIndices_] = i;
+                ++usedIndices_;
+            }
+    }
+}
+
 void RenderBatch::flush() {
+    if (usedIndices_ > 0 && !clip_.empty()) clipGathered();
     if (usedIndices_ > 0)
         backend_.drawTriangles(vertices_.data(), static_cast<int>(usedVertices_), indices_.data(),
                                static_cast<int>(usedIndices_), texture_);

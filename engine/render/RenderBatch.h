@@ -5,6 +5,8 @@
 //   addMesh(mesh, toPixels, tint, mask)   a sprite mesh through a local-to-pixel transform
 //   allocate(vertices, indices, texture)  room to write pixel-space triangles directly
 //   setMasks(pieces)                      the sprite masks (convex pieces in pixels) of this camera
+//   setClip(corners) / clearClip()        what is drawn from now on keeps only its part inside one
+//                                         convex polygon in pixels (the UI's rectangular clip masks)
 //   worldToPixels                          the camera's transform, for renderers placing themselves
 //   flush()                               draws what is gathered (also when the texture changes)
 //
@@ -37,6 +39,9 @@ public:
     /// The transform renderers place world points with (set per camera).
     Affine2 worldToPixels;
     void setMasks(const PolygonSet* maskPieces) { masks_ = maskPieces; }
+    /// Draws what was gathered, then clips what follows to `corners` (convex, either winding).
+    void setClip(const std::vector<Vec2>& corners);
+    void clearClip();
 
     void addMesh(const SpriteMesh& mesh, const Affine2& toPixels, Color tint, MaskInteraction mask = MaskInteraction::None);
 
@@ -52,6 +57,8 @@ public:
 
 private:
     void addClipped(const RenderVertex* triangle, MaskInteraction mask, TextureId texture);
+    /// Cuts the gathered triangles to the clip polygon, in place.
+    void clipGathered();
 
     RenderBackend& backend_;
     const PolygonSet* masks_ = nullptr;
@@ -62,6 +69,8 @@ private:
     PolygonClipper clipper_;
     PolygonSet pieces_, nextPieces_;
     std::vector<Vec2> clipCorners_;
+    std::vector<Vec2> clip_; // empty: no clip
+    PolygonSet clipped_;     // apart from pieces_, which a flush may interrupt
 };
 
 } // namespace engine

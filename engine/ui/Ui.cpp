@@ -9,6 +9,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeAreaFitter.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/WorldLabel.h"
 
 namespace engine {
 
@@ -21,6 +24,9 @@ void registerUiTypes() {
     r.add<Button>();
     r.add<Joystick>();
     r.add<SafeAreaFitter>();
+    r.add<ScrollView>();
+    r.add<RectMask>();
+    r.add<WorldLabel>();
 
     // Animators fade and tint UI graphics (the full-screen fade is an image).
     for (const char* type : {"Image", "Label"})

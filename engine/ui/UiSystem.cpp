@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RaycastFilter.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRepaintListener.h"
 
@@ -237,12 +238,17 @@ void UiSystem::draw(RenderBackend& backend) {
         canvas->updateTransform();
         const float scale = canvas->scaleFactor();
         auto visit = [&](GameObject& o, const RectTransform::Placement& place) {
+            const RectMask* mask = o.parent() ? RectMask::clipping(*o.parent()) : nullptr;
             for (const auto& c : o.components())
-                if (auto* g = componentCast<Graphic>(c.get()); g && g->isActiveAndEnabled())
+                if (auto* g = componentCast<Graphic>(c.get()); g && g->isActiveAndEnabled()) {
+                    if (mask) batch_->setClip(mask->screenCorners());
+                    else batch_->clearClip();
                     g->draw({*batch_, textures_, place.toScreen, place.rect, scale, drawsPixels});
+                }
         };
         walk(canvas->gameObject(), RectTransform::placementOf(canvas->gameObject()), visit);
     }
+    batch_->clearClip();
     batch_->flush();
     textures_.sweep(backend);
 }

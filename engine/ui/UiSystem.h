@@ -58,6 +58,8 @@ public:
 
     FontLibrary& fonts() { return fonts_; }
     const TextureCache& textures() const { return textures_; }
+    /// Also for renderers of this module that draw text in the world (WorldLabel).
+    TextureCache& textures() { return textures_; }
 
 private:
     struct Pointer {

@@ -701,7 +701,10 @@ engine::Routine GameScript::LoadYourAsyncScene(std::string sceneName) {
         // playable instead of waiting behind a black screen for good.
         if (load->failed) {
             if (myanimator) myanimator->setBool("startfadein", false);
-            engine::Audio::setPaused(false);
+            // Left from the pause window, the level goes back to being paused behind it rather
+            // than running on under an open window.
+            engine::Audio::setPaused(Paused);
+            if (Paused) engine::clock().setTimeScale(0);
             startingNewScene = false;
             co_return;
         }

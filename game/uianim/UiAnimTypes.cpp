@@ -31,6 +31,8 @@
 #include "game/uianim/UI_ignore_click.h"
 #include "game/uianim/UIImageFillLoop.h"
 #include "game/uianim/UIParticleScaler.h"
+#include "game/uianim/UI_Animate.h"
+#include "game/uianim/UI_Animate_random.h"
 
 namespace game {
 
@@ -66,6 +68,8 @@ void registerUiAnimTypes() {
     r.add<UIImageFillLoop>();
     r.add<UIParticleScaler>();
     r.add<LockZRotation>();
+    r.add<UI_Animate>();
+    r.add<UI_Animate_random>();
 }
 
 } // namespace game

@@ -109,6 +109,23 @@ TEST_F(LevelEndTest, ASecondLeavingRequestIsIgnoredOnceASwitchRuns) {
     EXPECT_EQ(eng->scenes().activeSceneName(), "6") << "nothing else was left queued";
 }
 
+TEST_F(LevelEndTest, LeavingFromThePauseWindowWhenTheLoadFailsLeavesTheLevelPausedBehindIt) {
+    startLevel("9", 9);
+    level().createpausedwindow();
+    std::filesystem::remove(eng.dir() / "scenes" / "Title.json");
+    LogCapture log;
+    level().LoadMainMenu();
+    eng.frames(60);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "Title"));
+    EXPECT_EQ(eng->scenes().activeSceneName(), "9");
+    EXPECT_TRUE(level().Paused);
+    EXPECT_EQ(eng->clock().timeScale(), 0) << "not running behind the open pause window";
+    EXPECT_TRUE(engine::Audio::paused());
+    level().destroypausedwindow();
+    EXPECT_EQ(eng->clock().timeScale(), 1);
+    EXPECT_FALSE(engine::Audio::paused());
+}
+
 TEST_F(LevelEndTest, AMissingLevelSceneIsAClearErrorAndTheLevelPlaysOn) {
     startLevel("9", 9);
     LogCapture log;
