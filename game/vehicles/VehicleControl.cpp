@@ -342,12 +342,21 @@ void VehicleControl::SetWheelJointParam() {
         if (!p || p->vehiclePropulsionType != Propulsion::withWheels || !p->WheelsBody) continue;
         const float speed = static_cast<int>(i) == activeVehicleIndex ? p->wheelsSpeed * RightLeftDirection : 0.f;
         const size_t wheels = drivenWheelCount(*p);
-        for (engine::WheelJoint2D* joint : p->WheelsBody->getComponents<engine::WheelJoint2D>()) {
-            const engine::RigidBody2D* wheel = joint->connectedBody();
+        // Every physics step: walk the components in place rather than gather them, and take the
+        // listed wheel itself before comparing names (a name match is what decides; setting the
+        // same speed twice changes nothing).
+        for (const auto& c : p->WheelsBody->components()) {
+            auto* joint = engine::componentCast<engine::WheelJoint2D>(c.get());
+            const engine::RigidBody2D* wheel = joint ? joint->connectedBody() : nullptr;
             if (!wheel) continue;
-            for (size_t k = 0; k < wheels; ++k)
-                if (p->WheelsObj[k] && wheel->gameObject().name() == p->WheelsObj[k]->name())
+            const engine::GameObject& turned = wheel->gameObject();
+            for (size_t k = 0; k < wheels; ++k) {
+                const engine::GameObject* listed = p->WheelsObj[k].get();
+                if (listed && (listed == &turned || turned.name() == listed->name())) {
                     joint->setMotorSpeed(speed);
+                    break;
+                }
+            }
         }
     }
 }
