@@ -341,22 +341,22 @@ void VehicleControl::SetWheelJointParam() {
         const VehicleParam* p = recordOf(GameVehicles[i]);
         if (!p || p->vehiclePropulsionType != Propulsion::withWheels || !p->WheelsBody) continue;
         const float speed = static_cast<int>(i) == activeVehicleIndex ? p->wheelsSpeed * RightLeftDirection : 0.f;
-        const size_t wheels = drivenWheelCount(*p);
-        // Every physics step: walk the components in place rather than gather them, and take the
-        // listed wheel itself before comparing names (a name match is what decides; setting the
-        // same speed twice changes nothing).
+        // Every physics step: the listed wheels are resolved once, not once per joint, and the
+        // joints are walked in place rather than gathered. A name match is what decides; the wheel
+        // itself is taken first (setting the same speed twice changes nothing).
+        listedWheels_->clear();
+        for (size_t k = 0; k < drivenWheelCount(*p); ++k)
+            if (const engine::GameObject* listed = p->WheelsObj[k].get()) listedWheels_->push_back(listed);
         for (const auto& c : p->WheelsBody->components()) {
             auto* joint = engine::componentCast<engine::WheelJoint2D>(c.get());
             const engine::RigidBody2D* wheel = joint ? joint->connectedBody() : nullptr;
             if (!wheel) continue;
             const engine::GameObject& turned = wheel->gameObject();
-            for (size_t k = 0; k < wheels; ++k) {
-                const engine::GameObject* listed = p->WheelsObj[k].get();
-                if (listed && (listed == &turned || turned.name() == listed->name())) {
+            for (const engine::GameObject* listed : *listedWheels_)
+                if (listed == &turned || turned.name() == listed->name()) {
                     joint->setMotorSpeed(speed);
                     break;
                 }
-            }
         }
     }
 }
