@@ -166,12 +166,7 @@ private:
     // index follows every placement, destroy and rename, so that a lookup never walks the tree.
     struct NameHash {
         using is_transparent = void;
-        // Names are short; a byte-wise hash costs a fraction of the library's on them.
-        size_t operator()(std::string_view s) const {
-            uint64_t h = 14695981039346656037ull;
-            for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
-            return static_cast<size_t>(h);
-        }
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
     // The first build of each template, kept unplaced as the pattern its later copies are made from.
