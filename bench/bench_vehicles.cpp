@@ -49,11 +49,12 @@ struct Lap {
     double seconds = 0;
 };
 
-// Subsystems run in the order they were added: a pair of these around some of them times their
-// every hook (the starting one first, the stopping one after them).
+// Subsystems run in the order they were added: one of these between two shares of a hook ends
+// the lap before it and starts the one after it on the same reading of the clock, so that the
+// clock's own cost falls once per hook into the game's remainder, not once per share.
 class Stopwatch final : public engine::Subsystem {
 public:
-    Stopwatch(Lap& lap, bool starts) : lap_(lap), starts_(starts) {}
+    Stopwatch(Lap* ends, Lap* starts) : ends_(ends), starts_(starts) {}
     void frameStart() override { mark(); }
     void physicsStep() override { mark(); }
     void frameEnd() override { mark(); }
@@ -63,11 +64,11 @@ public:
 private:
     void mark() {
         const auto now = Clock::now();
-        if (starts_) lap_.started = now;
-        else lap_.seconds += std::chrono::duration<double>(now - lap_.started).count();
+        if (ends_) ends_->seconds += std::chrono::duration<double>(now - ends_->started).count();
+        if (starts_) starts_->started = now;
     }
-    Lap& lap_;
-    bool starts_;
+    Lap* ends_;
+    Lap* starts_;
 };
 
 // Advances the emitters it was handed, and those that appear as their children, once per frame.
@@ -142,17 +143,15 @@ void BM_DriveTestFrame(benchmark::State& state) {
         config.prefsFile = data / "prefs.json";
         engine::Engine eng(config);
         Lap physics, particles, others;
-        eng.addSubsystem(std::make_unique<Stopwatch>(physics, true));
+        eng.addSubsystem(std::make_unique<Stopwatch>(nullptr, &physics));
         eng.addSubsystem(std::make_unique<engine::PhysicsSystem>(eng));
-        eng.addSubsystem(std::make_unique<Stopwatch>(physics, false));
-        eng.addSubsystem(std::make_unique<Stopwatch>(others, true));
+        eng.addSubsystem(std::make_unique<Stopwatch>(&physics, &others));
         eng.addSubsystem(std::make_unique<engine::AudioSystem>(eng.clock(), engine::AudioBackend::Null));
         eng.addSubsystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullRenderBackend>(eng.input().screenSize())));
         eng.addSubsystem(std::make_unique<engine::UiSystem>());
-        eng.addSubsystem(std::make_unique<Stopwatch>(others, false));
-        eng.addSubsystem(std::make_unique<Stopwatch>(particles, true));
+        eng.addSubsystem(std::make_unique<Stopwatch>(&others, &particles));
         auto& particleStep = static_cast<ParticleStep&>(eng.addSubsystem(std::make_unique<ParticleStep>(eng)));
-        eng.addSubsystem(std::make_unique<Stopwatch>(particles, false));
+        eng.addSubsystem(std::make_unique<Stopwatch>(&particles, nullptr));
         std::string error;
         if (!eng.scenes().loadNow("DriveTest", &error)) {
             state.SkipWithError(error.c_str());

@@ -16,8 +16,13 @@ GameObject::~GameObject() {
 }
 
 void GameObject::setName(std::string name) {
+    if (!indexed_) {
+        name_ = std::move(name);
+        return;
+    }
+    world_->unindexName(*this);
     name_ = std::move(name);
-    if (live_) world_->structureChanged();
+    world_->indexName(*this);
 }
 
 void GameObject::setActive(bool active) {
@@ -31,7 +36,6 @@ void GameObject::refreshActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    world_->structureChanged();
     world_->activationChanged(*this, now);
     // A callback above may have deactivated us again; children follow what we are now.
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActiveInHierarchy(activeInHierarchy_);
@@ -88,7 +92,6 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     }
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
-    world_->structureChanged();
     parent_ = parent;
     if (parent)
         parent->children_.push_back(std::move(self));
@@ -105,9 +108,9 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
 }
 
 GameObject& GameObject::addDetachedChild(std::unique_ptr<GameObject> child) {
-    if (live_) world_->structureChanged();
     child->parent_ = this;
     children_.push_back(std::move(child));
+    if (indexed_) world_->indexTree(*children_.back());
     return *children_.back();
 }
 

@@ -102,6 +102,8 @@ private:
     bool activeInHierarchy_ = false; // false until the object is placed in the world
     bool live_ = false;              // placed in the world: lifecycle callbacks apply
     bool destroyMarked_ = false;
+    bool indexed_ = false; // in the world's name index: placed in the tree
+    size_t nameSlot_ = 0;  // where in its name's entry of that index
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

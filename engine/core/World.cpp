@@ -33,6 +33,7 @@ World::World(const Clock& clock) : clock_(clock) {}
 World::~World() {
     // Nothing is called back while the world goes; routines are released first, then objects.
     routines_.clear();
+    byName_.clear();
     for (auto* roots : {&sceneRoots_, &keptRoots_})
         for (auto& r : *roots) forTree(*r, [](GameObject& o) { o.live_ = false; });
     sceneRoots_.clear();
@@ -48,13 +49,13 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
 }
 
 GameObject& World::attach(std::unique_ptr<GameObject> root, GameObject* parent) {
-    structureChanged();
     GameObject& o = *root;
     o.parent_ = parent;
     if (parent)
         parent->children_.push_back(std::move(root));
     else
         sceneRoots_.push_back(std::move(root));
+    indexTree(o);
     return o;
 }
 
@@ -67,7 +68,6 @@ GameObject& World::adopt(std::unique_ptr<GameObject> root, GameObject* parent) {
 void World::placed(GameObject& object) { placed(std::vector<GameObject*>{&object}); }
 
 void World::placed(const std::vector<GameObject*>& trees) {
-    structureChanged();
     // Every object of the new trees counts as active before the first callback runs, so that a
     // first pass finds the objects placed with it (later roots and children included).
     std::function<void(GameObject&, bool)> mark = [&](GameObject& o, bool parentActive) {
@@ -287,15 +287,34 @@ GameObject& World::placeAt(std::unique_ptr<GameObject> tree, Vec3 worldPosition,
     return o;
 }
 
+namespace {
+bool copiable(const GameObject& tree) {
+    for (const auto& c : tree.components())
+        if (!c->type().clone(*c)) return false;
+    for (const auto& child : tree.children())
+        if (!copiable(*child)) return false;
+    return true;
+}
+} // namespace
+
 std::unique_ptr<GameObject> World::buildTemplate(std::string_view templateName) {
+    // A template file is read once, so every build of it comes out the same: the first is kept and
+    // copied from then on, which costs a fraction of reading the fields again.
+    if (auto kept = templateBuilds_.find(templateName); kept != templateBuilds_.end()) return copyOf(*kept->second);
     if (!templates_) {
         Log::error("No templates to copy '" + std::string(templateName) + "' from.");
         return nullptr;
     }
     std::string error;
     std::unique_ptr<GameObject> tree = templates_->build(templateName, *this, &error);
-    if (!tree) Log::error(error);
-    return tree;
+    if (!tree) {
+        Log::error(error);
+        return nullptr;
+    }
+    if (!copiable(*tree)) return tree;
+    std::unique_ptr<GameObject> copy = copyOf(*tree);
+    templateBuilds_.emplace(std::string(templateName), std::move(tree));
+    return copy;
 }
 
 GameObject* World::instantiate(std::string_view templateName, GameObject* parent) {
@@ -354,15 +373,14 @@ std::vector<std::unique_ptr<GameObject>>& World::siblingsOf(GameObject& object) 
 }
 
 void World::destroyNow(GameObject& object) {
-    structureChanged();
     retire(object);
     auto& siblings = siblingsOf(object);
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
     if (it == siblings.end()) return;
     std::unique_ptr<GameObject> doomed = std::move(*it);
     siblings.erase(it);
+    unindexTree(*doomed);
     doomed.reset();
-    structureChanged(); // callbacks while it went may have looked things up
 }
 
 void World::destroyComponentNow(Component& c) {
@@ -402,7 +420,6 @@ void World::flushDestroyed() {
 }
 
 void World::dontDestroyOnLoad(GameObject& object) {
-    structureChanged();
     if (object.parent_) object.setParent(nullptr);
     auto it = std::find_if(sceneRoots_.begin(), sceneRoots_.end(), [&](const auto& p) { return p.get() == &object; });
     if (it == sceneRoots_.end()) return; // already kept
@@ -411,10 +428,10 @@ void World::dontDestroyOnLoad(GameObject& object) {
 }
 
 void World::unloadScene() {
-    structureChanged();
     for (auto& r : sceneRoots_) retire(*r);
     std::vector<std::unique_ptr<GameObject>> doomed;
     doomed.swap(sceneRoots_);
+    for (auto& r : doomed) unindexTree(*r);
     doomed.clear();
     compactHooks();
 }
@@ -445,27 +462,103 @@ GameObject* World::firstWhere(bool includeInactive, const std::function<bool(con
     return found;
 }
 
-GameObject* World::find(std::string_view nameOrPath) const {
-    auto cached = findCache_.find(nameOrPath);
-    if (cached != findCache_.end() && cached->second.version == structureVersion_) return cached->second.object.get();
-    GameObject* found = nullptr;
-    size_t slash = nameOrPath.find('/');
-    if (slash == std::string_view::npos) {
-        found = firstWhere(false, [&](const GameObject& o) { return o.name_ == nameOrPath; });
-    } else {
-        std::string_view first = nameOrPath.substr(0, slash), rest = nameOrPath.substr(slash + 1);
-        for (auto* roots : {&sceneRoots_, &keptRoots_})
-            for (const auto& r : *roots)
-                if (!found && r->name_ == first) found = r->find(rest);
-    }
-    if (cached == findCache_.end()) cached = findCache_.emplace(std::string(nameOrPath), CachedFind{}).first;
-    cached->second = {structureVersion_, Ref<GameObject>(found)};
-    return found;
+void World::indexTree(GameObject& tree) {
+    forTree(tree, [&](GameObject& o) {
+        if (!o.indexed_) indexName(o);
+    });
 }
 
-GameObject* World::findIncludingInactive(std::string_view name) const {
-    return firstWhere(true, [&](const GameObject& o) { return o.name_ == name; });
+void World::unindexTree(GameObject& tree) {
+    forTree(tree, [&](GameObject& o) {
+        if (o.indexed_) unindexName(o);
+    });
 }
+
+void World::indexName(GameObject& object) {
+    auto it = byName_.find(object.name_);
+    if (it == byName_.end()) it = byName_.emplace(object.name_, std::vector<GameObject*>{}).first;
+    object.indexed_ = true;
+    object.nameSlot_ = it->second.size();
+    it->second.push_back(&object);
+}
+
+void World::unindexName(GameObject& object) {
+    auto it = byName_.find(object.name_);
+    object.indexed_ = false;
+    if (it == byName_.end()) return;
+    auto& list = it->second;
+    list[object.nameSlot_] = list.back();
+    list[object.nameSlot_]->nameSlot_ = object.nameSlot_;
+    list.pop_back();
+    if (list.empty()) byName_.erase(it);
+}
+
+const std::vector<GameObject*>* World::named(std::string_view name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : &it->second;
+}
+
+bool World::listedBefore(const GameObject& a, const GameObject& b) const {
+    // Depth first, children in order: compare where the two lines from the top part.
+    auto line = [](const GameObject& o) {
+        std::vector<const GameObject*> up;
+        for (const GameObject* p = &o; p; p = p->parent_) up.push_back(p);
+        return up;
+    };
+    const auto la = line(a), lb = line(b);
+    size_t i = la.size(), j = lb.size();
+    while (i > 0 && j > 0 && la[i - 1] == lb[j - 1]) --i, --j;
+    if (i == 0) return true; // a is b or one of its ancestors
+    if (j == 0) return false;
+    const GameObject* x = la[i - 1];
+    const GameObject* y = lb[j - 1];
+    auto position = [&](const GameObject* o) -> size_t {
+        const auto& siblings = o->parent_ ? o->parent_->children_ : sceneRoots_;
+        for (size_t k = 0; k < siblings.size(); ++k)
+            if (siblings[k].get() == o) return k;
+        for (size_t k = 0; k < keptRoots_.size(); ++k)
+            if (keptRoots_[k].get() == o) return sceneRoots_.size() + k;
+        return SIZE_MAX;
+    };
+    return position(x) < position(y);
+}
+
+GameObject* World::firstListed(std::string_view name, bool includeInactive) const {
+    const std::vector<GameObject*>* list = named(name);
+    if (!list) return nullptr;
+    // Seen by a walk that does not enter inactive objects: the object and every ancestor active.
+    auto reachable = [&](const GameObject* o) {
+        if (includeInactive) return true;
+        for (; o; o = o->parent_)
+            if (!o->activeInHierarchy_) return false;
+        return true;
+    };
+    GameObject* best = nullptr;
+    for (GameObject* o : *list)
+        if (reachable(o) && (!best || listedBefore(*o, *best))) best = o;
+    return best;
+}
+
+GameObject* World::find(std::string_view nameOrPath) const {
+    size_t slash = nameOrPath.find('/');
+    if (slash == std::string_view::npos) return firstListed(nameOrPath, false);
+    std::string_view first = nameOrPath.substr(0, slash), rest = nameOrPath.substr(slash + 1);
+    const std::vector<GameObject*>* list = named(first);
+    if (!list) return nullptr;
+    size_t roots = 0;
+    GameObject* root = nullptr;
+    for (GameObject* o : *list)
+        if (!o->parent_) ++roots, root = o;
+    if (roots == 1) return root->find(rest);
+    if (roots == 0) return nullptr;
+    for (auto* rootList : {&sceneRoots_, &keptRoots_})
+        for (const auto& r : *rootList)
+            if (r->name_ == first)
+                if (GameObject* found = r->find(rest)) return found;
+    return nullptr;
+}
+
+GameObject* World::findIncludingInactive(std::string_view name) const { return firstListed(name, true); }
 
 GameObject* World::findWithTag(std::string_view tag) const {
     return firstWhere(false, [&](const GameObject& o) { return o.tag_ == tag; });

@@ -16,7 +16,6 @@
 
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -154,18 +153,27 @@ private:
     void resume(RoutineEntry& entry);
     bool ready(const RoutineEntry& entry) const;
 
-    void structureChanged() { ++structureVersion_; }
+    // The name index: every object placed in the tree, by name, in no order (listing order is
+    // worked out among the few that share a name when one of them is asked for).
+    void indexTree(GameObject& tree);
+    void unindexTree(GameObject& tree);
+    void indexName(GameObject& object);
+    void unindexName(GameObject& object);
+    const std::vector<GameObject*>* named(std::string_view name) const;
+    bool listedBefore(const GameObject& a, const GameObject& b) const;
+    GameObject* firstListed(std::string_view name, bool includeInactive) const;
 
     const Clock& clock_;
     TemplateStore* templates_ = nullptr;
-    // Lookups by name repeat every frame (components find each other at the moment of use); an
-    // answer holds until an object is placed, destroyed, renamed, moved or (de)activated.
-    uint64_t structureVersion_ = 1;
-    struct CachedFind {
-        uint64_t version = 0;
-        Ref<GameObject> object;
+    // Lookups by name repeat every frame (components find each other at the moment of use): the
+    // index follows every placement, destroy and rename, so that a lookup never walks the tree.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    mutable std::map<std::string, CachedFind, std::less<>> findCache_;
+    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
+    // The first build of each template, kept unplaced as the pattern its later copies are made from.
+    std::unordered_map<std::string, std::unique_ptr<GameObject>, NameHash, std::equal_to<>> templateBuilds_;
     std::vector<std::unique_ptr<GameObject>> sceneRoots_;
     std::vector<std::unique_ptr<GameObject>> keptRoots_;
 

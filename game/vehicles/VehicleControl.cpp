@@ -341,13 +341,22 @@ void VehicleControl::SetWheelJointParam() {
         const VehicleParam* p = recordOf(GameVehicles[i]);
         if (!p || p->vehiclePropulsionType != Propulsion::withWheels || !p->WheelsBody) continue;
         const float speed = static_cast<int>(i) == activeVehicleIndex ? p->wheelsSpeed * RightLeftDirection : 0.f;
-        const size_t wheels = drivenWheelCount(*p);
-        for (engine::WheelJoint2D* joint : p->WheelsBody->getComponents<engine::WheelJoint2D>()) {
-            const engine::RigidBody2D* wheel = joint->connectedBody();
+        // Every physics step: the listed wheels are resolved once, not once per joint, and the
+        // joints are walked in place rather than gathered. A name match is what decides; the wheel
+        // itself is taken first (setting the same speed twice changes nothing).
+        listedWheels_->clear();
+        for (size_t k = 0; k < drivenWheelCount(*p); ++k)
+            if (const engine::GameObject* listed = p->WheelsObj[k].get()) listedWheels_->push_back(listed);
+        for (const auto& c : p->WheelsBody->components()) {
+            auto* joint = engine::componentCast<engine::WheelJoint2D>(c.get());
+            const engine::RigidBody2D* wheel = joint ? joint->connectedBody() : nullptr;
             if (!wheel) continue;
-            for (size_t k = 0; k < wheels; ++k)
-                if (p->WheelsObj[k] && wheel->gameObject().name() == p->WheelsObj[k]->name())
+            const engine::GameObject& turned = wheel->gameObject();
+            for (const engine::GameObject* listed : *listedWheels_)
+                if (listed == &turned || turned.name() == listed->name()) {
                     joint->setMotorSpeed(speed);
+                    break;
+                }
         }
     }
 }

@@ -157,6 +157,9 @@ private:
     void reportMissingParts() const;
     /// Stops each of the five sources that is set.
     void stopSources();
+
+    // Scratch for the wheel motors each physics step, kept to spare an allocation per vehicle.
+    engine::RuntimeOnly<std::vector<const engine::GameObject*>> listedWheels_;
 };
 
 } // namespace game

@@ -140,6 +140,46 @@ TEST_F(SceneFileTest, TemplatesCopyByNameAtRunTime) {
     EXPECT_TRUE(log.contains(LogLevel::Error, "template \"Missing\" not found"));
 }
 
+// Later copies of a template are made from the first one built: each must still come out as the
+// file says, with its references inside itself and nothing carried over from earlier copies.
+TEST_F(SceneFileTest, EveryRunTimeCopyOfATemplateIsFreshAndPointsInsideItself) {
+    eng.write("templates/Rig.json", R"({"name": "Rig", "tag": "Rigs", "active": false,
+        "components": [{"type": "Everything", "count": 3, "text": "t", "target": "Arm/Hand", "wheels": ["Arm"],
+                        "peer": "Arm"}],
+        "children": [{"name": "Arm", "components": [{"type": "Everything", "speeds": [1, 2]}],
+                      "children": [{"name": "Hand", "transform": {"position": [2, 0]}}]}]})");
+    eng.write("scenes/s.json", R"({"objects": [{"name": "Holder"}]})");
+    ASSERT_TRUE(load("s"));
+    std::vector<GameObject*> rigs;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* rig = eng->world().instantiate("Rig");
+        ASSERT_NE(rig, nullptr);
+        auto* e = rig->getComponent<Everything>();
+        EXPECT_EQ(rig->tag(), "Rigs");
+        EXPECT_FALSE(rig->activeSelf());
+        EXPECT_EQ(e->count, 3) << "copy " << i;
+        EXPECT_EQ(e->text, "t");
+        EXPECT_EQ(e->target.get(), rig->find("Arm/Hand")) << "copy " << i;
+        ASSERT_EQ(e->wheels.size(), 1u);
+        EXPECT_EQ(e->wheels[0].get(), rig->find("Arm"));
+        EXPECT_EQ(e->peer.get(), rig->find("Arm")->getComponent<Everything>());
+        EXPECT_EQ(rig->find("Arm")->getComponent<Everything>()->speeds, (std::vector<float>{1, 2}));
+        EXPECT_FLOAT_EQ(rig->find("Arm/Hand")->transform().localPosition().x, 2);
+        // What one copy goes through must not reach the next.
+        e->count = 99;
+        e->text = "changed";
+        rig->find("Arm/Hand")->setName("Moved");
+        rig->find("Arm")->transform().setLocalPosition({5, 5, 0});
+        rigs.push_back(rig);
+    }
+    EXPECT_FLOAT_EQ(rigs[2]->find("Arm")->transform().localPosition().x, 5);
+    eng->world().destroy(rigs[0]);
+    eng.frames(1);
+    GameObject* after = eng->world().instantiate("Rig");
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->getComponent<Everything>()->target.get(), after->find("Arm/Hand")) << "after a copy is destroyed";
+}
+
 TEST_F(SceneFileTest, ATemplateCopiesAtAWorldPoseSeenFromItsFirstPass) {
     eng.write("templates/Puff.json", R"({"name": "Puff", "transform": {"position": [9, 9]},
         "children": [{"name": "Tip", "transform": {"position": [1, 0]}}]})");

@@ -253,6 +253,68 @@ TEST_F(HierarchyTest, RepeatedLookupsFollowEveryChangeOfTheScene) {
     EXPECT_EQ(world().find("Pane"), &first) << "the first in listing order wins";
 }
 
+// Several objects of one name: the answer is the first a depth-first walk of the listing meets.
+TEST_F(HierarchyTest, SharedNamesAnswerInListingOrderThroughMovesKeepsAndDestroys) {
+    GameObject& a = world().createObject("A");
+    GameObject& b = world().createObject("B");
+    GameObject& deep = world().createObject("Twin", &world().createObject("Mid", &a));
+    GameObject& shallow = world().createObject("Twin", &b);
+    EXPECT_EQ(world().find("Twin"), &deep) << "deep in an earlier root comes before shallow in a later one";
+    deep.setParent(&b);
+    EXPECT_EQ(world().find("Twin"), &shallow) << "moved to the end of B's children";
+    world().dontDestroyOnLoad(a);
+    shallow.setParent(&a);
+    EXPECT_EQ(world().find("Twin"), &deep) << "kept roots come after the scene's";
+    b.setActive(false);
+    EXPECT_EQ(world().find("Twin"), &shallow);
+    EXPECT_EQ(world().findIncludingInactive("Twin"), &deep);
+    world().destroy(&a);
+    eng.frames(1);
+    EXPECT_EQ(world().find("Twin"), nullptr) << "a destroyed tree leaves the index with all its children";
+    EXPECT_EQ(world().findIncludingInactive("Twin"), &deep);
+    EXPECT_EQ(world().find("Mid"), nullptr);
+}
+
+// Two roots of one name: a path is tried from each in turn.
+TEST_F(HierarchyTest, PathsTryEveryRootOfTheFirstName) {
+    world().createObject("Root");
+    GameObject& second = world().createObject("Root");
+    GameObject& leaf = world().createObject("Leaf", &second);
+    EXPECT_EQ(world().find("Root/Leaf"), &leaf);
+    world().createObject("Leaf", &world().createObject("Inner", &leaf));
+    EXPECT_EQ(world().find("Inner/Leaf"), nullptr) << "a path starts at a root";
+}
+
+// Whatever the walk could not reach, the index must not answer either: while a parent goes
+// inactive, its components hear of it before the children's flags follow.
+struct AsksForKid : Component {
+    GameObject* seen = reinterpret_cast<GameObject*>(1);
+    void onDisabled() override { seen = gameObject().world().find("Kid"); }
+};
+
+TEST_F(HierarchyTest, ObjectsUnderAnObjectGoingInactiveAreHiddenFromItsCallbacks) {
+    GameObject& parent = world().createObject("Parent");
+    world().createObject("Kid", &parent);
+    auto& asks = parent.addComponent<AsksForKid>();
+    parent.setActive(false);
+    EXPECT_EQ(asks.seen, nullptr);
+}
+
+// Children added to a placed tree and objects renamed before they are placed are found by their
+// current names.
+TEST_F(HierarchyTest, ChildrenAddedLaterAndNamesChangedBeforePlacementAreIndexed) {
+    GameObject& holder = world().createObject("Holder");
+    auto loose = world().makeDetached("Loose");
+    loose->setName("Renamed");
+    GameObject& added = holder.addDetachedChild(std::move(loose));
+    EXPECT_EQ(world().find("Holder/Renamed"), &added);
+    EXPECT_EQ(world().findIncludingInactive("Renamed"), &added);
+    EXPECT_EQ(world().findIncludingInactive("Loose"), nullptr);
+    added.setName("Again");
+    EXPECT_EQ(world().find("Holder/Again"), &added);
+    EXPECT_EQ(world().findIncludingInactive("Renamed"), nullptr);
+}
+
 } // namespace
 
 namespace {
