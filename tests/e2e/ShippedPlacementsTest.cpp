@@ -1,0 +1,77 @@
+// The small level components as the shipped scenes and templates place them: each one does its
+// job where a player meets it, not only in a unit fixture.
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/ui/Label.h"
+#include "game/vehicles/VehicleScript.h"
+#include "DriveLevelFixture.h"
+#include "support/ShippedGame.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+class ShippedPlacements : public testing_support::ShippedGameTest {
+protected:
+    void start(const std::string& scene) {
+        startEngine();
+        loadScene(scene);
+    }
+    engine::AudioSource& source(const std::string& path) { return *find(path).getComponent<engine::AudioSource>(); }
+};
+
+TEST_F(ShippedPlacements, ThePauseWindowShowsTheLevelsNumber) {
+    start("1");
+    frames(1);
+    EXPECT_EQ(find("Canvas/PausedWindow/batch1/LevelNumber").getComponent<engine::Label>()->text, "1");
+}
+
+TEST_F(ShippedPlacements, TheSubmarineLevelsLoopFollowsTheMusicSetting) {
+    start("DriveSubmarine");
+    frames(2);
+    engine::AudioSource& loop = source("Submarine_Sound");
+    EXPECT_TRUE(loop.isPlaying());
+    eng->prefs().setInt("musicStatus", 1);
+    frames(1);
+    EXPECT_FALSE(loop.isPlaying()) << "music off";
+    eng->prefs().setInt("musicStatus", 0);
+    frames(1);
+    EXPECT_TRUE(loop.isPlaying());
+}
+
+TEST_F(ShippedPlacements, TheFiresCrackleFadesWithItsDistanceFromTheView) {
+    start("DriveFire");
+    frames(2);
+    // The fire stands well right of the truck the camera starts on, but inside one view width.
+    const float volume = source("Fire/Fire_Sound").volume;
+    EXPECT_GT(volume, 0.f);
+    EXPECT_LT(volume, 0.8f);
+    find("Main Camera").transform().setPosition(find("Fire/Fire_Sound").transform().position());
+    frames(1);
+    EXPECT_NEAR(source("Fire/Fire_Sound").volume, 0.8f, 1e-3f) << "full at the centre of the view";
+}
+
+// The far-side wheels drawn behind each wheeled vehicle turn as its near wheels do.
+using FarWheels = e2e_support::DriveLevels;
+TEST_F(FarWheels, TurnWithTheNearOnesAsThePourerDrives) {
+    start("DrivePour");
+    auto* list = find("PourVehicles").getComponent<game::VehicleScript>();
+    ASSERT_EQ(list->vehicles.size(), 4u);
+    for (const auto& vehicle : list->vehicles) ASSERT_TRUE(vehicle) << "the vehicle list names the level's vehicles";
+    play({"1 touch-begin 0 RightLeftGroup/RightButton"});
+    frames(40);
+    for (const char* wheel : {"WheelBack", "WheelFront"}) {
+        SCOPED_TRACE(wheel);
+        const float turned = find(std::string("ConcretePourer/") + wheel).transform().localRotation();
+        EXPECT_GT(std::abs(turned), 30.f) << "the wheel turned";
+        EXPECT_FLOAT_EQ(find(std::string("ConcretePourer/Body/") + wheel + "Shadow").transform().localRotation(), turned);
+    }
+}
+
+} // namespace
