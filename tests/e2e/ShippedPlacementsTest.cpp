@@ -1,11 +1,15 @@
 // The small level components as the shipped scenes and templates place them: each one does its
 // job where a player meets it, not only in a unit fixture.
 
+#include "app/InputScript.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/RigidBody2D.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Label.h"
+#include "game/missions/ParentBridgeChecker.h"
 #include "game/vehicles/VehicleScript.h"
 #include "DriveLevelFixture.h"
 #include "support/ShippedGame.h"
@@ -72,6 +76,27 @@ TEST_F(FarWheels, TurnWithTheNearOnesAsThePourerDrives) {
         EXPECT_GT(std::abs(turned), 30.f) << "the wheel turned";
         EXPECT_FLOAT_EQ(find(std::string("ConcretePourer/Body/") + wheel + "Shadow").transform().localRotation(), turned);
     }
+}
+
+// The recorded solution's nudge tips the standing bridge over the gap; once it lies on both ends it
+// is locked, so the excavator that drives over it cannot shove it into the gap.
+TEST_F(ShippedPlacements, TheTippedBridgeLocksAcrossTheGap) {
+    std::string error;
+    auto script = app::InputScript::load(testing_support::shippedAssets().parent_path() / "tests" / "levels" / "GoalBridge.input", &error);
+    ASSERT_TRUE(script) << error;
+    start("GoalBridge");
+    auto* gap = find("BridgeGap").getComponent<game::ParentBridgeChecker>();
+    EXPECT_FALSE(gap->bridgeLocked);
+    for (int frame = 1; frame <= 330; ++frame) {
+        script->apply(frame, *eng);
+        eng->frame(1.f / 60.f);
+    }
+    ASSERT_TRUE(gap->bridgeLocked);
+    EXPECT_EQ(find("TrackBridge").getComponent<engine::RigidBody2D>()->bodyType(), engine::BodyType2D::Static);
+    const engine::Bounds2D span = find("TrackBridge").getComponent<engine::BoxCollider2D>()->bounds();
+    const float nearEdge = find("BridgeGap").transform().position().x, farEdge = nearEdge + 3;
+    EXPECT_LT(span.min().x, nearEdge + 0.5f) << "the near end reaches the near side";
+    EXPECT_GT(span.max().x, farEdge + 0.5f) << "the far end rests on the far side";
 }
 
 } // namespace
