@@ -1,6 +1,8 @@
 // The small level components as the shipped scenes and templates place them: each one does its
 // job where a player meets it, not only in a unit fixture.
 
+#include "DriveLevelFixture.h"
+
 #include "app/InputScript.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -11,7 +13,6 @@
 #include "engine/ui/Label.h"
 #include "game/missions/ParentBridgeChecker.h"
 #include "game/vehicles/VehicleScript.h"
-#include "DriveLevelFixture.h"
 #include "support/ShippedGame.h"
 
 #include <gtest/gtest.h>
