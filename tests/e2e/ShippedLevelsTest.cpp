@@ -11,10 +11,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "game/level/GameScript.h"
+#include "game/missions/AsphaltRise.h"
 #include "game/missions/LevelObjects.h"
 #include "game/missions/MissionTracker.h"
 #include "game/missions/Mission_Control.h"
 #include "game/missions/VehicleFillDetector.h"
+#include "game/missions/asphaltAllignment.h"
+#include "game/missions/asphaltMaxLimit.h"
+#include "game/missions/concreteAllignment.h"
+#include "game/missions/concreteMaxLimit.h"
+#include "game/missions/concreteRise.h"
 #include "support/ShippedGame.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +66,22 @@ protected:
             if (m->levelObjectType == role && (role != game::LevelObjects::LevelObjectType::levelObjectShadow || m->levelObject == kind))
                 return true;
         return false;
+    }
+    /// A fill (a concrete form or one road piece): the collider the pour hits raises a floor that
+    /// exists, and the top mark is there to stop it.
+    template <class Limit, class Rise>
+    static void expectFill(engine::GameObject& fill, const std::string& stuff, engine::Ref<engine::GameObject> Rise::*floorField) {
+        engine::GameObject* collider = fill.find(stuff + "_Collider");
+        ASSERT_NE(collider, nullptr) << fill.path() << " has no " << stuff << "_Collider";
+        auto* rise = collider->getComponent<Rise>();
+        ASSERT_NE(rise, nullptr) << collider->path();
+        const engine::Ref<engine::GameObject>& floor = rise->*floorField;
+        ASSERT_TRUE(floor) << collider->path() << " raises no floor";
+        EXPECT_EQ(floor->name(), stuff + "_Floor");
+        EXPECT_GT(rise->riseSpeed, 0) << collider->path();
+        engine::GameObject* mark = fill.find(stuff + "_MaxLimit");
+        ASSERT_NE(mark, nullptr) << fill.path() << " has no " << stuff << "_MaxLimit";
+        EXPECT_NE(mark->getComponent<Limit>(), nullptr) << mark->path();
     }
     static void expectSet(const std::vector<engine::Ref<engine::GameObject>>& list, int count, const char* goal) {
         ASSERT_LE(count, static_cast<int>(list.size())) << goal;
@@ -132,11 +154,21 @@ TEST_P(ShippedLevel, ItsMissionRecordIsComplete) {
             expectSet(record->DestroyObjList, record->destroyObjCount, "destroy");
             break;
         case Types::fillConcrete:
-            EXPECT_TRUE(record->ConcreteFillObj) << "the concrete goal's object";
+            ASSERT_TRUE(record->ConcreteFillObj) << "the concrete goal's object";
+            EXPECT_NE(record->ConcreteFillObj->getComponent<game::concreteAllignment>(), nullptr) << record->ConcreteFillObj->path();
+            expectFill<game::concreteMaxLimit>(*record->ConcreteFillObj, "Concrete", &game::concreteRise::Concrete_Floor);
             break;
-        case Types::layAsphalt:
-            EXPECT_TRUE(record->AsphaltLayObj) << "the asphalt goal's object";
+        case Types::layAsphalt: {
+            ASSERT_TRUE(record->AsphaltLayObj) << "the asphalt goal's object";
+            auto* road = record->AsphaltLayObj->getComponent<game::asphaltAllignment>();
+            ASSERT_NE(road, nullptr) << record->AsphaltLayObj->path();
+            EXPECT_FALSE(road->asphaltObj.empty()) << "a road with no pieces is laid before anyone drives";
+            for (const auto& piece : road->asphaltObj) {
+                ASSERT_TRUE(piece) << "an empty road piece";
+                expectFill<game::asphaltMaxLimit>(*piece, "Asphalt", &game::AsphaltRise::Asphalt_Floor);
+            }
             break;
+        }
         }
     }
 }
