@@ -1,12 +1,15 @@
 #include "PropsFixture.h"
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "game/props/ScaleAndActivate.h"
 #include "game/props/TunnelCrack.h"
 #include "game/props/shipSink.h"
 #include "game/props/stoneCrusher_Rock.h"
 #include "game/vehicles/tools/DrillBit.h"
+
+#include <algorithm>
 
 namespace props_test {
 namespace {
@@ -60,6 +63,60 @@ TEST_F(PropsFixture, ATunnelRockWithoutItsReferencesSaysSoOnceAndStaysInertUnder
     step(20);
     EXPECT_EQ(log.count("TunnelCrack: Missing references!"), 1);
     EXPECT_FALSE(get<game::TunnelCrack>("Rock").hasStartedDigging);
+}
+
+class Tunnel : public PropsFixture {
+protected:
+    void loadTunnel() {
+        loadProps(R"({"name": "Bit", "transform": {"position": [-1, 0]}, "components": [{"type": "DrillBit"},
+              {"type": "RigidBody2D", "bodyType": "kinematic"}, {"type": "BoxCollider2D", "size": [0.3, 0.3], "isTrigger": true}],
+              "children": [{"name": "Tip", "transform": {"position": [0.2, 0]}}]},
+            {"name": "Rock", "transform": {"position": [0, 0]}, "components": [{"type": "SpriteRenderer"},
+              {"type": "PolygonCollider2D", "paths": [[[0, -1], [2, -1], [2, 1], [0, 1]]]},
+              {"type": "TunnelCrack", "drill": "Bit", "drillCollpoint": "Bit/Tip", "mask": "Rock/Mask", "rock": "Rock"}],
+              "children": [{"name": "Mask", "components": [{"type": "SpriteMask"}]}]},
+            {"name": "Gate", "transform": {"position": [1, 0]}, "components": [{"type": "RigidBody2D", "bodyType": "static"},
+              {"type": "BoxCollider2D", "size": [2.4, 2], "isTrigger": true}, {"type": "drillChecker", "drill": "Bit", "tc": "Rock"}]})");
+        step(2);
+    }
+    void drillTo(float x) {
+        find("Bit").transform().setPosition({x, 0, 0});
+        step(3);
+    }
+    float pathMinX() {
+        float m = 1e9f;
+        for (engine::Vec2 p : get<engine::PolygonCollider2D>("Rock").getPath(0)) m = std::min(m, p.x);
+        return m;
+    }
+    float maskWidth() { return find("Rock/Mask").transform().localScale().x; } // the mask has no sprite: one unit wide
+};
+
+TEST_F(Tunnel, ARunningDrillInTheGateOpensTheMaskAndCutsTheRockBehindItsTipForGood) {
+    loadTunnel();
+    auto& bit = get<game::DrillBit>("Bit");
+    bit.startAction = true;
+    drillTo(-1);
+    EXPECT_FALSE(get<game::TunnelCrack>("Rock").hasStartedDigging) << "outside the gate";
+    EXPECT_EQ(maskWidth(), 0);
+    drillTo(0.5f); // tip at 0.7
+    drillTo(0.8f); // tip at 1.0
+    EXPECT_NEAR(maskWidth(), 1.1f, 1e-4f);
+    EXPECT_NEAR(pathMinX(), 0.95f, 1e-4f);
+    drillTo(0.3f);
+    EXPECT_NEAR(maskWidth(), 1.1f, 1e-4f) << "backing out closes nothing";
+    EXPECT_NEAR(pathMinX(), 0.95f, 1e-4f);
+    bit.startAction = false;
+    drillTo(1.2f);
+    EXPECT_NEAR(pathMinX(), 0.95f, 1e-4f) << "a stopped drill cuts nothing";
+    EXPECT_FALSE(log.contains(engine::LogLevel::Error, "Rock"));
+}
+
+TEST_F(Tunnel, ADrillRightThroughTheRockStopsCuttingWithoutErrors) {
+    loadTunnel();
+    get<game::DrillBit>("Bit").startAction = true;
+    for (float x : {0.5f, 1.f, 1.5f, 1.9f}) drillTo(x);
+    EXPECT_FALSE(get<engine::PolygonCollider2D>("Rock").enabled()) << "nothing left of the rock to stand in the way";
+    EXPECT_FALSE(log.contains(engine::LogLevel::Error, "Rock"));
 }
 
 // --- Crushed rock and its debris --------------------------------------------------------------
