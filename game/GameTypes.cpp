@@ -3,6 +3,7 @@
 #include "game/frontend/FrontendTypes.h"
 #include "game/level/LevelTypes.h"
 #include "game/missions/MissionsTypes.h"
+#include "game/props/PropsTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/uianim/UiAnimTypes.h"
 #include "game/vehicles/VehicleTypes.h"
@@ -13,6 +14,7 @@ void registerGameTypes() {
     registerFrontendTypes();
     registerLevelTypes();
     registerMissionsTypes();
+    registerPropsTypes();
     registerUiAnimTypes();
     registerServicesTypes();
     registerVehicleTypes();

@@ -1,0 +1,45 @@
+#include "game/props/PropsTypes.h"
+
+#include "engine/core/TypeInfo.h"
+#include "game/props/ConveyorBelt_Motion.h"
+#include "game/props/PhysicsCollisionIgnore.h"
+#include "game/props/RockCrusherDetector.h"
+#include "game/props/ScaleAndActivate.h"
+#include "game/props/StoneCrusherRockType.h"
+#include "game/props/TunnelCrack.h"
+#include "game/props/claw.h"
+#include "game/props/cloud.h"
+#include "game/props/conveyorbelt.h"
+#include "game/props/drillChecker.h"
+#include "game/props/groundHole.h"
+#include "game/props/move_mist.h"
+#include "game/props/movingPlatform.h"
+#include "game/props/shipSink.h"
+#include "game/props/signal.h"
+#include "game/props/stoneCrusher_Rock.h"
+#include "game/props/windMill.h"
+
+namespace game {
+
+void registerPropsTypes() {
+    auto& r = engine::ComponentRegistry::instance();
+    r.add<conveyorbelt>();
+    r.add<ConveyorBelt_Motion>();
+    r.add<movingPlatform>();
+    r.add<cloud>();
+    r.add<claw>();
+    r.add<windMill>();
+    r.add<signal>();
+    r.add<move_mist>();
+    r.add<PhysicsCollisionIgnore>();
+    r.add<groundHole>();
+    r.add<TunnelCrack>();
+    r.add<drillChecker>();
+    r.add<StoneCrusherRockType>();
+    r.add<stoneCrusher_Rock>();
+    r.add<RockCrusherDetector>();
+    r.add<ScaleAndActivate>();
+    r.add<shipSink>();
+}
+
+} // namespace game
