@@ -2,6 +2,7 @@
 
 #include "game/level/LevelTypes.h"
 #include "game/missions/MissionsTypes.h"
+#include "game/props/PropsTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/uianim/UiAnimTypes.h"
 #include "game/vehicles/VehicleTypes.h"
@@ -11,6 +12,7 @@ namespace game {
 void registerGameTypes() {
     registerLevelTypes();
     registerMissionsTypes();
+    registerPropsTypes();
     registerUiAnimTypes();
     registerServicesTypes();
     registerVehicleTypes();
