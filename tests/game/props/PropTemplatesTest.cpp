@@ -62,5 +62,23 @@ TEST_F(PropTemplatesTest, AWreckingBallSwungIntoAStoneCracksIt) {
     EXPECT_EQ(get<game::Stonecrack>("Stone").crackCount, 1);
 }
 
+// The fire takes its object's box when it goes out: the rock's own outline must not be that box,
+// or the released rock would fall through the ground.
+TEST_F(PropTemplatesTest, APutOutVolcanicRockDropsOntoTheGroundAndStaysThere) {
+    loadLevel(R"({"name": "Ground", "components": [{"type": "BoxCollider2D", "size": [20, 1], "offset": [0, -0.5]}]},
+                 {"name": "Hose", "tag": "waterSpray"},
+                 {"template": "VolcanoRock", "transform": {"position": [0, 3]}})",
+              "");
+    step(2);
+    auto& fire = get<game::Fire>("VolcanoRock");
+    for (int i = 0; i < 200 && !fire.fireExtinguished; ++i) {
+        water("VolcanoRock", "Hose");
+        step(1);
+    }
+    ASSERT_TRUE(fire.fireExtinguished);
+    step(150);
+    EXPECT_NEAR(find("VolcanoRock").transform().position().y, 1, 0.1f) << "resting on the ground";
+}
+
 } // namespace
 } // namespace props_test
