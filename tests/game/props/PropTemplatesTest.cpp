@@ -3,11 +3,13 @@
 
 #include "PropsFixture.h"
 
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/missions/LevelObjects.h"
 #include "game/props/Stonecrack.h"
 #include "game/props/TreeCutter.h"
 #include "game/props/burning_Tree.h"
+#include "game/props/fireCollider.h"
 
 namespace props_test {
 namespace {
@@ -30,6 +32,7 @@ TEST_F(PropTemplatesTest, EveryPropLoadsWithItsPartsInPlace) {
     EXPECT_TRUE(fire.waterSmoke);
     EXPECT_EQ(fire.fireObj.size(), 2u);
     for (const auto& flame : fire.fireObj) EXPECT_TRUE(flame);
+    EXPECT_TRUE(get<game::fireCollider>("Fire").box) << "the box the water hits shrinks with the fire";
     EXPECT_EQ(get<game::burning_Tree>("BurningTree").fireObj.size(), 2u);
     for (const char* stone : {"Stone", "StoneWall"}) {
         const auto& cracks = get<game::Stonecrack>(stone).crackObj;
