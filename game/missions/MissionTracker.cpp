@@ -13,6 +13,7 @@
 #include "game/missions/VehicleFillDetector.h"
 #include "game/missions/asphaltAllignment.h"
 #include "game/missions/concreteAllignment.h"
+#include "game/props/Fire.h"
 
 #include <algorithm>
 #include <cmath>
@@ -186,12 +187,11 @@ bool MissionTracker::CheckMoveObjStatus() {
     });
 }
 
-// The fires are not in the game yet: a level that lists one cannot be won.
 bool MissionTracker::CheckFireObjStatus() {
     const Mission_Control& r = *gameObject().getComponent<Mission_Control>();
     return allListed("FireObjList", r.FireObjList, r.fireObjCount, [this](engine::GameObject* o) {
-        if (o) reportOnce("'" + o->path() + "' in FireObjList: fires cannot be put out in this build");
-        return false;
+        auto* fire = goalComponent<Fire>(o, "FireObjList");
+        return fire && fire->fireExtinguished;
     });
 }
 
