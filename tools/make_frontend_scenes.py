@@ -274,13 +274,11 @@ def map_scene():
         label_obj = {"name": key + "Label", "transform": {"position": [centre[0], centre[1], -1]},
                      "components": [{"type": "WorldLabel", "text": "<b>" + shown + "</b>", "fontSize": 1.8,
                                      "color": "#22324d" if key in ("desert", "snow") else "#ffffff", "sortingOrder": 5},
-                                    {"type": "BoxCollider2D", "size": [9, 2.6]},
-                                    # Switched on by the map on the world that holds the highest open level.
-                                    {"type": "text_grow_World", "enabled": False, "duration": 0.6,
-                                     "initialFontSize": 1.8, "finalFontSize": 2.2}],
+                                    {"type": "BoxCollider2D", "size": [9, 2.6]}],
                      "children": [{"name": "World_Lock", "transform": {"position": [0, -2.4, 0]},
                                    "components": [{"type": "SpriteRenderer", "sprite": "map_lock", "sortingOrder": 6}]}]}
-        objects.append(label_obj)
+        # Switched on by the map on the world that holds the highest open level.
+        objects.append(pulse(label_obj, "text_grow_World", 1.8, 2.2, enabled=False))
         objects.append({"name": key + "ZoomMarker", "transform": {"position": [centre[0], centre[1], 0]}})
         nodes = []
         for n, (x, y) in enumerate(node_positions(centre)):
@@ -291,13 +289,12 @@ def map_scene():
                                          {"type": "LevelButtonGrow", "slideCurve": LINEAR, "finalScale": [0.8, 0.8, 1],
                                           "time": 0.3, "waittime": 0.02 * n}],
                           "children": [
-                              {"name": "LevelNumber", "transform": {"position": [0, 0, -0.1]},
-                               "components": [{"type": "WorldLabel", "text": str(level), "fontSize": 0.9,
-                                               "color": "#22324d", "sortingOrder": 4},
-                                              {"type": "BoxCollider2D", "size": [1.6, 1.6]},
-                                              # Swells only on the highest open level.
-                                              {"type": "text_grow", "duration": 0.6, "initialFontSize": 0.9,
-                                               "finalFontSize": 1.1}]},
+                              # Swells only on the highest open level.
+                              pulse({"name": "LevelNumber", "transform": {"position": [0, 0, -0.1]},
+                                     "components": [{"type": "WorldLabel", "text": str(level), "fontSize": 0.9,
+                                                     "color": "#22324d", "sortingOrder": 4},
+                                                    {"type": "BoxCollider2D", "size": [1.6, 1.6]}]},
+                                    "text_grow", 0.9, 1.1),
                               {"name": "Lock", "transform": {"position": [0.55, -0.55, -0.2], "scale": [0.6, 0.6, 1]},
                                "components": [{"type": "SpriteRenderer", "sprite": "map_lock", "sortingOrder": 5}]}]})
         objects.append({"name": key + "Levels", "children": nodes})
