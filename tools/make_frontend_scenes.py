@@ -58,6 +58,22 @@ def double_grow(wait=0.0):
             "IntermediateScale": [1.2, 1.2, 1], "FinalScale": [1, 1, 1], "time": 0.15, "waittime": wait}
 
 
+def press(b, path, component):
+    """Binds the zoom on the button itself to its press and release."""
+    b["components"][1]["onPress"] = click(path, "ZoomON", component)
+    b["components"][1]["onRelease"] = click(path, "ZoomOFF", component)
+    return b
+
+
+def pulse(o, kind, small, large, duration=0.6, enabled=True):
+    """Adds a font-size swell to the label object `o`."""
+    p = {"type": kind, "duration": duration, "initialFontSize": small, "finalFontSize": large}
+    if not enabled:
+        p["enabled"] = False
+    o["components"].append(p)
+    return o
+
+
 def dimmer(name="black"):
     return obj(name, full(), [{"type": "Image", "color": "#000000a0"}], active=False)
 
@@ -100,8 +116,9 @@ def title_scene():
     lang_buttons = []
     for i, (name, font) in enumerate(zip(languages, fonts)):
         x, y = -330 + (i % 3) * 330, 170 - (i // 3) * 90
-        b = button("Lang%02d" % i, (x, y), (300, 76), name, "HideLanguageWindow", fsize=32)
+        b = button("Lang%02d" % i, (x, y), (300, 76), name, "HideLanguageWindow", fsize=32, extra=[{"type": "language_zoom"}])
         b["children"][0]["components"][0]["font"] = font
+        press(b, W + "LanguageWindow/Frame/" + b["name"], "language_zoom")
         lang_buttons.append(b)
     lang_frame = frame("Frame", (1100, 720), "Language")
     lang_frame["children"] += lang_buttons
@@ -153,6 +170,10 @@ def title_scene():
                text_color="#ffffff", amin=(1, 1)),
     ], active=False)
 
+    # The play label swells endlessly; holding the button swells the button and freezes the label.
+    play = press(button("Play", (0, -40), (460, 170), "PLAY", "LoadMap", color="#7ed957", fsize=80,
+                        extra=[{"type": "Play_Zoom", "playText": W + "Play/Label"}]), W + "Play", "Play_Zoom")
+    pulse(play["children"][0], "text_grow_Title", 80, 92)
     canvas = obj("Canvas", None, [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}], [
         obj("Background", full(), [{"type": "Image", "sprite": "title_background"}]),
         obj("Logo", rect((0, -230), (1400, 200), (0.5, 1)), [label("<b>DIGGER WORKS</b>", 150, "#ffd23f")]),
@@ -162,7 +183,7 @@ def title_scene():
              {"type": "UI_Animate_random", "m_Image": W + "Glint",
               "m_SpriteArray": ["glint_0", "glint_1", "glint_2", "glint_3"], "m_Speed": 0.08}]),
         obj("Tagline", rect((0, -360), (1400, 70), (0.5, 1)), [label("Dig, lift and build through 105 levels", 44, "#ffffff")]),
-        button("Play", (0, -40), (460, 170), "PLAY", "LoadMap", color="#7ed957", fsize=80),
+        play,
         slide_button("Music", (-110, 110), "Music", "ToggleMusic", "MusicCross", (0, 180)),
         slide_button("Sound", (-110, 110), "Sound", "ToggleSound", "SoundCross", (0, 360)),
         slide_button("Vibration", (-110, 110), "Vibrate", "ToggleVibration", "VibrationCross", (0, 540)),
@@ -256,7 +277,8 @@ def map_scene():
                                     {"type": "BoxCollider2D", "size": [9, 2.6]}],
                      "children": [{"name": "World_Lock", "transform": {"position": [0, -2.4, 0]},
                                    "components": [{"type": "SpriteRenderer", "sprite": "map_lock", "sortingOrder": 6}]}]}
-        objects.append(label_obj)
+        # Switched on by the map on the world that holds the highest open level.
+        objects.append(pulse(label_obj, "text_grow_World", 1.8, 2.2, enabled=False))
         objects.append({"name": key + "ZoomMarker", "transform": {"position": [centre[0], centre[1], 0]}})
         nodes = []
         for n, (x, y) in enumerate(node_positions(centre)):
@@ -267,10 +289,12 @@ def map_scene():
                                          {"type": "LevelButtonGrow", "slideCurve": LINEAR, "finalScale": [0.8, 0.8, 1],
                                           "time": 0.3, "waittime": 0.02 * n}],
                           "children": [
-                              {"name": "LevelNumber", "transform": {"position": [0, 0, -0.1]},
-                               "components": [{"type": "WorldLabel", "text": str(level), "fontSize": 0.9,
-                                               "color": "#22324d", "sortingOrder": 4},
-                                              {"type": "BoxCollider2D", "size": [1.6, 1.6]}]},
+                              # Swells only on the highest open level.
+                              pulse({"name": "LevelNumber", "transform": {"position": [0, 0, -0.1]},
+                                     "components": [{"type": "WorldLabel", "text": str(level), "fontSize": 0.9,
+                                                     "color": "#22324d", "sortingOrder": 4},
+                                                    {"type": "BoxCollider2D", "size": [1.6, 1.6]}]},
+                                    "text_grow", 0.9, 1.1),
                               {"name": "Lock", "transform": {"position": [0.55, -0.55, -0.2], "scale": [0.6, 0.6, 1]},
                                "components": [{"type": "SpriteRenderer", "sprite": "map_lock", "sortingOrder": 5}]}]})
         objects.append({"name": key + "Levels", "children": nodes})

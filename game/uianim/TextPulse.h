@@ -1,7 +1,8 @@
 #pragma once
-// TextPulse: what the swelling labels share — the font size of the label on the same object
-// swells from `initialFontSize` to `finalFontSize` over `duration` game seconds and shrinks back,
-// endlessly, standing still at time scale 0 and while disabled (it resumes where it stopped).
+// TextPulse: what the swelling labels share — the font size of the label on the same object (a
+// canvas Label, or a WorldLabel on the map) swells from `initialFontSize` to `finalFontSize` over
+// `duration` game seconds and shrinks back, endlessly, standing still at time scale 0 and while
+// disabled (it resumes where it stopped).
 //
 // A half turns when its progress reaches 1, with the size set to that half's end exactly, so
 // sizes that single precision cannot reach by interpolation still turn. The frame in which a swell
@@ -39,6 +40,8 @@ protected:
 private:
     /// One half from `from` to `to`; true when it ended this step.
     bool half(float from, float to);
+    /// The font size of the label on the object: a canvas Label or, on the map, a WorldLabel.
+    float* fontSize();
     engine::RuntimeOnly<float> lerp_;
     engine::RuntimeOnly<bool> growdown_; // false: swelling (how every pulse starts)
 };

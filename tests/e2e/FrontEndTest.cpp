@@ -53,11 +53,13 @@ protected:
         press(at);
         release(at);
     }
-    /// Presses and releases the middle of a UI element, as a finger would.
-    void click(const std::string& path) {
+    /// The middle of a UI element on the screen.
+    Vec2 middle(const std::string& path) {
         const auto corners = find(path).getComponent<engine::RectTransform>()->worldCorners();
-        tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     }
+    /// Presses and releases the middle of a UI element, as a finger would.
+    void click(const std::string& path) { tap(middle(path)); }
     /// The level node of `level`, below its world's container.
     static std::string node(int level) {
         static const char* worlds[] = {"countryside", "outback", "jungle", "mines", "volcano", "desert", "snow"};
@@ -201,6 +203,46 @@ TEST_F(FrontEnd, PressesGrowLabelsAndADragReleasedFarAwayIsNoTap) {
     release(screenOf(node(3) + "/LevelNumber"));
     EXPECT_FLOAT_EQ(find(node(3) + "/LevelNumber").transform().localScale().x, 1.f);
     EXPECT_FALSE(clicks().launching()) << "level 3 is closed";
+}
+
+TEST_F(FrontEnd, HoldingPlaySwellsTheButtonAndFreezesItsLabelsSwell) {
+    loadScene("Title");
+    frames(10);
+    auto fontSize = [&] { return find("Canvas/Play/Label").getComponent<engine::Label>()->fontSize; };
+    EXPECT_GT(fontSize(), 80.f) << "the play label swells on its own";
+    const Vec2 play = middle("Canvas/Play");
+    press(play);
+    EXPECT_FLOAT_EQ(find("Canvas/Play").transform().localScale().x, 1.2f);
+    const float held = fontSize();
+    frames(10);
+    EXPECT_FLOAT_EQ(fontSize(), held) << "held: the label stands still";
+    release(play);
+    EXPECT_FLOAT_EQ(find("Canvas/Play").transform().localScale().x, 1.f);
+    frames(1);
+    EXPECT_NE(fontSize(), held) << "released: the swell goes on";
+}
+
+TEST_F(FrontEnd, ALanguageButtonSwellsWhilePressed) {
+    loadScene("Title");
+    frames(1);
+    title().ShowLanguageWindow();
+    frames(60);
+    const std::string lang = "Canvas/LanguageWindow/Frame/Lang04";
+    const Vec2 at = middle(lang);
+    press(at);
+    EXPECT_FLOAT_EQ(find(lang).transform().localScale().x, 1.15f);
+    release(at);
+    EXPECT_FLOAT_EQ(find(lang).transform().localScale().x, 1.f);
+}
+
+TEST_F(FrontEnd, TheWorldAndTheLevelOfTheHighestOpenLevelSwellOnTheMap) {
+    openMap(17); // the second level of the outback
+    frames(20);
+    auto size = [&](const std::string& path) { return find(path).getComponent<engine::WorldLabel>()->fontSize; };
+    EXPECT_NE(size("outbackLabel"), 1.8f);
+    EXPECT_FLOAT_EQ(size("countrysideLabel"), 1.8f) << "only the current world swells";
+    EXPECT_NE(size(node(17) + "/LevelNumber"), 0.9f);
+    EXPECT_FLOAT_EQ(size(node(16) + "/LevelNumber"), 0.9f) << "only the highest open level swells";
 }
 
 TEST_F(FrontEnd, TheBackKeyZoomsOutOfAWorldFirstAndLeavesOnlyFromTheWholeMap) {

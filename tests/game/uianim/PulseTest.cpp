@@ -11,6 +11,7 @@
 #include "engine/ui/UiRepaintListener.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/WorldLabel.h"
 #include "game/uianim/UI_Anim_ControllableDoubleGrow.h"
 #include "game/uianim/heart.h"
 #include "game/uianim/text_grow_Title.h"
@@ -180,6 +181,23 @@ TEST_F(UiAnimFixture, AMapLevelLabelPulsesOnlyOnTheHighestOpenLevel) {
         const bool number = std::string(c.parent) == "12";
         EXPECT_EQ(log.count("parent name is not a level number"), number ? 0 : 1) << c.parent;
     }
+}
+
+TEST_F(UiAnimFixture, AMapWorldLabelPulsesInWorldUnits) {
+    // The map's world names and level numbers are WorldLabels, not canvas labels.
+    engine::prefs().setInt("level_activeCount_memory", 12);
+    engine::LogCapture log;
+    load({{{"name", "countrysideLabel"},
+           {"components", {{{"type", "WorldLabel"}, {"text", "Countryside"}, {"fontSize", 1.8}},
+                           {{"type", "text_grow_World"}, {"duration", 1}, {"initialFontSize", 1.8}, {"finalFontSize", 2.2}}}}},
+          {{"name", "12"},
+           {"children", {{{"name", "LevelNumber"},
+                          {"components", {{{"type", "WorldLabel"}, {"text", "12"}, {"fontSize", 0.9}},
+                                          {{"type", "text_grow"}, {"duration", 1}, {"initialFontSize", 0.9}, {"finalFontSize", 1.1}}}}}}}}});
+    frames(4, kEighth);
+    EXPECT_FLOAT_EQ(eng->world().find("countrysideLabel")->getComponent<engine::WorldLabel>()->fontSize, 2.0f);
+    EXPECT_FLOAT_EQ(eng->world().find("LevelNumber")->getComponent<engine::WorldLabel>()->fontSize, 1.0f);
+    EXPECT_EQ(log.count("is not on the object"), 0);
 }
 
 TEST_F(UiAnimFixture, AFontPulseOfNoDurationSaysSoOnceAndKeepsItsSize) {
