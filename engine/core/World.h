@@ -14,6 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
+#include <cstring>
 #include <array>
 #include <functional>
 #include <memory>
@@ -169,7 +171,23 @@ private:
     // index follows every placement, destroy and rename, so that a lookup never walks the tree.
     struct NameHash {
         using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        // Inline, eight bytes at a step: object names are short, and the library's out-of-line
+        // byte hash cost more than the rest of a lookup.
+        size_t operator()(std::string_view s) const {
+            constexpr uint64_t k = 0x9E3779B97F4A7C15ull;
+            uint64_t h = s.size() * k;
+            size_t i = 0;
+            for (; i + 8 <= s.size(); i += 8) {
+                uint64_t chunk;
+                std::memcpy(&chunk, s.data() + i, 8);
+                h = (h ^ chunk) * k;
+                h ^= h >> 32;
+            }
+            uint64_t tail = 0;
+            std::memcpy(&tail, s.data() + i, s.size() - i);
+            h = (h ^ tail) * k;
+            return static_cast<size_t>(h ^ (h >> 29));
+        }
     };
     std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
     // The first build of each template, kept unplaced as the pattern its later copies are made from.

@@ -26,13 +26,8 @@ void Joint2D::remake() {
     if (state_->system) state_->system->remakeJoint(*this);
 }
 
-bool Joint2D::finite(const char* what, std::initializer_list<float> values) const {
-    for (float v : values)
-        if (!std::isfinite(v)) {
-            Log::error(type().name() + " on '" + gameObject().path() + "': " + what + " is not a finite number; ignored.");
-            return false;
-        }
-    return true;
+void Joint2D::reportNotFinite(const char* what) const {
+    Log::error(type().name() + " on '" + gameObject().path() + "': " + what + " is not a finite number; ignored.");
 }
 
 void Joint2D::setConnectedBody(RigidBody2D* body) {

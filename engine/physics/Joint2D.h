@@ -19,6 +19,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/RigidBody2D.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 
@@ -81,7 +82,15 @@ protected:
     /// Makes the Box2D joint again (after a change Box2D cannot apply in place).
     void remake();
     /// False (with an error) when a value written is not finite: Box2D cannot take it.
-    bool finite(const char* what, std::initializer_list<float> values) const;
+    /// Inline: motors are set every physics step, and the check must cost next to nothing.
+    bool finite(const char* what, std::initializer_list<float> values) const {
+        for (float v : values)
+            if (!std::isfinite(v)) [[unlikely]] {
+                reportNotFinite(what);
+                return false;
+            }
+        return true;
+    }
 
     template <class T> static void describeJoint(TypeBuilder<T>& t) {
         t.template field<Ref<RigidBody2D>>("connectedBody", &Joint2D::connectedBody_);
@@ -93,6 +102,7 @@ protected:
 
 private:
     friend class PhysicsSystem;
+    void reportNotFinite(const char* what) const;
 
     struct State {
         PhysicsSystem* system = nullptr;
