@@ -12,6 +12,7 @@
 #include "game/frontend/MenuMusic.h"
 #include "game/level/Haptic.h"
 #include "game/services/PlayGamesManager.h"
+#include "game/uianim/ShowHide.h"
 #include "game/uianim/UI_Anim_Controllable.h"
 #include "game/uianim/UI_Anim_ControllableDoubleGrow.h"
 #include "game/uianim/UI_Anim_ControllableGrow.h"
@@ -66,17 +67,11 @@ void Title::describe(engine::TypeBuilder<Title>& t) {
         .op("ShowAchievements", &Title::ShowAchievements);
 }
 
+using namespace showhide;
+
 namespace {
 
 void pulse() { hapticPulse(platform::HapticKind::Selection); }
-
-engine::GameObject* child(const engine::Ref<engine::GameObject>& parent, std::string_view path) {
-    return parent ? parent->find(path) : nullptr;
-}
-
-void setActive(engine::GameObject* object, bool active) {
-    if (object) object->setActive(active);
-}
 
 // A window part grows in on ShowItem and snaps out on HideItem; "double" parts grow in two steps.
 struct Part {
@@ -88,14 +83,6 @@ constexpr Part kRatingParts[] = {{"Frame"}, {"MainText"}, {"SubText"}, {"Star", 
 constexpr Part kLanguageParts[] = {{"Frame"}, {"Close"}};
 constexpr Part kInfoParts[] = {{"Title"}, {"MenuWindow"}, {"Exit"}, {"Credits", true}, {"Privacy", true}, {"Rate Us", true}};
 constexpr Part kHintParts[] = {{"MenuWindow"}, {"Exit"}, {"HintWindowTitleHolder/HintWindowTitle"}};
-
-template <class T>
-void showOrHide(engine::GameObject* object, bool show) {
-    T* t = object ? object->getComponent<T>() : nullptr;
-    if (!t) return;
-    if (show) t->ShowItem();
-    else t->HideItem();
-}
 
 template <size_t N>
 void animateParts(const engine::Ref<engine::GameObject>& window, const Part (&parts)[N], bool show) {

@@ -19,6 +19,7 @@
 #include "game/level/CurrentLevel.h"
 #include "game/level/cinema_effect.h"
 #include "game/missions/MissionLookup.h"
+#include "game/uianim/ShowHide.h"
 #include "game/missions/MissionTracker.h"
 #include "game/missions/Mission_Control.h"
 #include "game/missions/TypeWriter.h"
@@ -88,17 +89,9 @@ void GameScript::describe(engine::TypeBuilder<GameScript>& t) {
         .op("StartVehicleCameraZoom", &GameScript::StartVehicleCameraZoom);
 }
 
+using namespace showhide;
+
 namespace {
-
-engine::GameObject* child(const engine::Ref<engine::GameObject>& parent, std::string_view path) {
-    return parent ? parent->find(path) : nullptr;
-}
-
-void setActive(engine::GameObject* object, bool active) {
-    if (object) object->setActive(active);
-}
-
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) { setActive(object.get(), active); }
 
 void selectionPulse() { hapticPulse(platform::HapticKind::Selection); }
 
@@ -126,14 +119,6 @@ struct WindowPart {
     const char* path; // below the window
     Tween tween;
 };
-
-template <class T>
-void showOrHide(engine::GameObject* object, bool show) {
-    T* t = object ? object->getComponent<T>() : nullptr;
-    if (!t) return;
-    if (show) t->ShowItem();
-    else t->HideItem();
-}
 
 void animate(const engine::Ref<engine::GameObject>& window, const WindowPart& part, bool show) {
     engine::GameObject* object = child(window, part.path);
