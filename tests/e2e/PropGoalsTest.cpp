@@ -1,6 +1,7 @@
-// The tool goal samples as shipped, headless, watched while their recorded solutions play: the
+// The tool samples as shipped, headless, watched while their recorded solutions play: the
 // jackhammer cracks the stone before it crumbles, the tunnel rock holds back an excavator whose
-// drill is off, and the screw's dust shows while it grinds the rock away.
+// drill is off, the screw's dust shows while it grinds the rock away, and the harbour's wreck
+// sinks once the rocks it is caught on are smashed.
 
 #include "app/InputScript.h"
 
@@ -73,6 +74,20 @@ TEST_F(PropGoals, TheScrewsDustShowsWhileItGrindsTheRockAway) {
     ASSERT_TRUE(runUntil([&] { return !exists("CrushRock"); }, 1200));
     EXPECT_FALSE(dust.activeSelf()) << "the dust goes with the rock";
     EXPECT_TRUE(runUntil([&] { return won(); }, 600));
+}
+
+TEST_F(PropGoals, TheWreckSinksOnceBothRocksItIsCaughtOnAreSmashed) {
+    start("DriveHarbour", false);
+    frames(30);
+    const float afloat = find("Wreck").transform().position().y;
+    // Three cracks, then the crumble, for each rock, as the wrecking ball's strikes would.
+    for (const char* rock : {"Wreck/Moorings/BowRock", "Wreck/Moorings/KeelRock"})
+        for (int strike = 0; strike < 4; ++strike) find(rock).getComponent<game::Stonecrack>()->ActivateRandomCrackOrDestroy();
+    frames(60); // the crumbling dust plays out
+    EXPECT_FALSE(exists("Wreck/Moorings/BowRock"));
+    EXPECT_FALSE(exists("Wreck/Moorings/KeelRock"));
+    frames(60);
+    EXPECT_LT(find("Wreck").transform().position().y, afloat - 1) << "it sinks";
 }
 
 } // namespace
