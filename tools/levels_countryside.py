@@ -150,7 +150,7 @@ LEVELS[7] = {
     "camera": (-4, 8),
     "ground": walls([(-14, GROUND_Y), (26, GROUND_Y)]),
     "vehicles": [vehicle("Crane", "Crane", 0)],
-    "objects": [crate("Crate", 4.7), crate_outline("CrateOutline", 2.9), crate_stack("Woodpile", 9),
+    "objects": [crate("Crate", 2.76), crate_outline("CrateOutline", 4.3), crate_stack("Woodpile", 9),
                 tree("Tree", -6, size=1.2), windmill("Windmill", 15, speed=20)],
     "goals": [("arrange", "Crate")],
     "intro": ["Lift the crate with the crane's hook and set it down on its outline.",

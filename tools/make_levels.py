@@ -5,21 +5,22 @@ Every level is the shared level frame plus a few dozen placed objects, and 105 o
 same pieces (the mission record with fifteen languages per text, a ground whose sprite follows its
 collider, vehicles with their goal detector, decoration). So each level is written here as a short
 description and expanded into its scene; the generated files are committed, and a test
-(tests/tools/make_levels_test.sh) fails when they differ from what this script writes.
+(ctest make_levels_up_to_date) fails when they differ from what this script writes.
 
     tools/make_levels.py            write every scene and sprite
     tools/make_levels.py --check    exit 1 naming each file that differs, write nothing
 
-A description:
-    weather / ambience   the Game_Weather values (Sun, Rain, Fog, ...; countryside, outback, ...)
-    camera               (minWidth, maxWidth) of the level camera, optionally with minHeight, maxHeight
+A description (tools/levels_<world>.py, one dict per level number; the pieces are in levelgen.py):
+    camera               (minWidth, maxWidth[, minHeight, maxHeight]) of the level camera
     ground               the surface, left to right, in world units; the ground closes below it
-    vehicles             [(template, name, (x, y), extra)]: extra may hold "detector" (a vehicle
-                         goal detector on its Body), "zoom" (its camera size), "scale"
-    objects              placed goal objects and props, built by the helpers below
-    goals                [(kind, ...)] in the order the tracker checks them
+    vehicles             vehicle(...) entries, the first one driven first
+    objects              goal objects, props and decoration: crate(...), flag(...), tree(...), ...
+    goals                [(kind, object, ...)] in the order the tracker checks them
     intro                the intro text in the fifteen languages
-    texts                optional per-goal-kind completed texts replacing the shared ones
+    weather, ambience    the Game_Weather values (default Sun, countryside)
+    arrow, time          the mission arrow ("right" or "left") and the time limit in seconds
+    texts                per goal kind, completed texts replacing the shared ones
+    terrain              a ground sprite of its own instead of the generated one
 """
 
 import json
