@@ -84,7 +84,7 @@ LEVELS[4] = {
     "ground": walls([(-16, GROUND_Y), (26, GROUND_Y)]),
     "vehicles": [vehicle("WheeledExcavator", "Excavator", -8)],
     "objects": [crate("Crate", -3), crate_outline("CrateOutline", 3), tree("Tree", 9, size=1.3),
-                windmill("Windmill", -13, speed=20), crate_stack("Woodpile", 16)],
+                windmill("Windmill", -13, speed=20), rock("Rock", 16, size=0.8)],
     "goals": [("arrange", "Crate")],
     "intro": ["Push the crate onto its outline with the excavator.", "एक्सकेवेटर से क्रेट को धकेलकर उसकी रूपरेखा पर रखिए।",
               "Empurre o caixote com a escavadeira até o contorno dele.", "Empuja la caja con la excavadora hasta su silueta.",
@@ -102,7 +102,7 @@ LEVELS[5] = {
     "ground": walls([(-24, GROUND_Y), (12, GROUND_Y), (17, -1), (22, -1), (26, GROUND_Y), (34, GROUND_Y)]),
     "vehicles": [vehicle("WheeledExcavator", "Excavator", -9, detector=True)],
     "objects": [crate("Crate", -3), barrel("Barrel", -1), crate_outline("CrateOutline", 0.5),
-                barrel_outline("BarrelOutline", 1.56), flag("ParkingFlag", -14), crate_stack("Woodpile", -20),
+                barrel_outline("BarrelOutline", 1.56), flag("ParkingFlag", -14), rock("Rock", -20, size=0.8),
                 tree("TreeA", 7, size=1.2), tree("TreeB", 19, -1)],
     "goals": [("arrange", "Crate", "Barrel"), ("vehicle", "Excavator/Body/VehicleDetector")],
     "texts": {"arrange": [
@@ -132,6 +132,7 @@ LEVELS[5] = {
 }
 
 LEVELS[6] = {
+    "arrow": "right",
     "camera": (-4, 16),
     "ground": walls([(-16, GROUND_Y), *pit(6.2, 4.0, 1.6), (26, GROUND_Y)]),
     "vehicles": [vehicle("WheeledExcavator", "Excavator", -8)],
@@ -150,7 +151,7 @@ LEVELS[7] = {
     "camera": (-4, 8),
     "ground": walls([(-14, GROUND_Y), (26, GROUND_Y)]),
     "vehicles": [vehicle("Crane", "Crane", 0)],
-    "objects": [crate("Crate", 2.76), crate_outline("CrateOutline", 4.3), crate_stack("Woodpile", 9),
+    "objects": [crate("Crate", 2.76), crate_outline("CrateOutline", 4.3), rock("Rock", 9, size=0.7),
                 tree("Tree", -6, size=1.2), windmill("Windmill", 15, speed=20)],
     "goals": [("arrange", "Crate")],
     "intro": ["Lift the crate with the crane's hook and set it down on its outline.",
@@ -232,6 +233,7 @@ LEVELS[10] = {
 }
 
 LEVELS[11] = {
+    "arrow": "right",
     "weather": "Fog",
     "camera": (-4, 20),
     "ground": walls([(-14, GROUND_Y), (36, GROUND_Y)]),
@@ -254,6 +256,7 @@ LEVELS[11] = {
 }
 
 LEVELS[12] = {
+    "arrow": "right",
     "weather": "Rain",
     "camera": (-8, 16),
     "ground": walls([(-20, GROUND_Y), *pit(6.2, 4.0, 1.6), (26, GROUND_Y)]),
@@ -313,6 +316,7 @@ LEVELS[13] = {
 }
 
 LEVELS[14] = {
+    "arrow": "right",
     "weather": "Rain",
     "camera": (-4, 16),
     "time": 60,
@@ -341,7 +345,7 @@ LEVELS[15] = {
     "time": 90,
     "ground": walls([(-18, GROUND_Y), (34, GROUND_Y)]),
     "vehicles": [vehicle("FireTruck", "FireTruck", -8), vehicle("WheeledExcavator", "Excavator", 8)],
-    "objects": [fire("ShedFire", 0.5), crate_stack("Woodpile", 3.5), crate("Crate", 13), crate_outline("CrateOutline", 19),
+    "objects": [fire("ShedFire", 0.5), tree("Bush", 3.2, size=0.6), crate("Crate", 13), crate_outline("CrateOutline", 19),
                 windmill("Windmill", 27), tree("Tree", -14, size=1.2)],
     "goals": [("fire", "ShedFire"), ("arrange", "Crate")],
     "texts": {"fire": [
