@@ -193,6 +193,9 @@ def terrain_sprite(surface):
     """Earth below the surface with a dark band and a strip of grass on top, the pivot at the
     ground object's origin (the left end at the working level)."""
     x0 = surface[0][0]
+    # The grass and the dark band are the surface line moved down, which only works for a line
+    # that runs on to the right at every point.
+    assert all(a[0] < b[0] for a, b in zip(surface, surface[1:])), f"the ground must run left to right: {surface}"
     top = max(y for _, y in surface)
     height = top - DEPTH
     px = [[round((x - x0) * 100, 1), round((y - DEPTH) * 100, 1)] for x, y in surface]
