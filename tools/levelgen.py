@@ -189,6 +189,12 @@ def ground_object(number, surface, sprite_name):
                            {"type": "PolygonCollider2D", "friction": 0.9, "paths": [path]}]}
 
 
+def pixels(units):
+    """World units as sprite pixels, a whole number where it is one."""
+    p = round(units * 100, 1)
+    return int(p) if p == int(p) else p
+
+
 def terrain_sprite(surface):
     """Earth below the surface with a dark band and a strip of grass on top, the pivot at the
     ground object's origin (the left end at the working level)."""
@@ -198,13 +204,13 @@ def terrain_sprite(surface):
     assert all(a[0] < b[0] for a, b in zip(surface, surface[1:])), f"the ground must run left to right: {surface}"
     top = max(y for _, y in surface)
     height = top - DEPTH
-    px = [[round((x - x0) * 100, 1), round((y - DEPTH) * 100, 1)] for x, y in surface]
+    px = [[pixels(x - x0), pixels(y - DEPTH)] for x, y in surface]
     width = px[-1][0]
 
     def band(depth):
         return px + [[x, y - depth] for x, y in reversed(px)]
 
-    return {"size": [width, round(height * 100, 1)], "pixelsPerUnit": 100,
+    return {"size": [width, pixels(height)], "pixelsPerUnit": 100,
             "pivot": [0, round((GROUND_Y - DEPTH) / height, 6)],
             "shapes": [{"type": "polygon", "points": px + [[width, 0], [0, 0]], "color": "#8d6e4a"},
                        {"type": "polygon", "points": band(60), "color": "#7a5d3d"},

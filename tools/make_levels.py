@@ -48,7 +48,8 @@ def main(argv):
     check = "--check" in argv
     stale = []
     for rel, doc in outputs().items():
-        text = json.dumps(doc, indent=1, ensure_ascii=False) + "\n"
+        # Scenes one field a line like the other scenes; a sprite's long point lists on one line.
+        text = json.dumps(doc, indent=1 if rel.startswith("scenes/") else None, ensure_ascii=False) + "\n"
         path = ASSETS / rel
         if path.exists() and path.read_text(encoding="utf-8") == text:
             continue
