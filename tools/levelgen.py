@@ -180,7 +180,7 @@ def vehicle(template, name, x, y=GROUND_Y, detector=False, zoom=None, scale=None
 
 # ---- the level scene ----------------------------------------------------------------------------
 
-def ground_object(number, surface, sprite_name):
+def ground_object(surface, sprite_name):
     x0 = surface[0][0]
     path = [[round(x - x0, 3), round(y - GROUND_Y, 3)] for x, y in surface]
     path += [[path[-1][0], DEPTH - GROUND_Y], [0, DEPTH - GROUND_Y]]
@@ -259,17 +259,13 @@ def scene(number, level):
     return {"objects": [
         {"name": "MissionController", "components": [mission_record(level), {"type": "MissionTracker"}]},
         {"template": "LevelFrame", "overrides": frame_overrides},
-        ground_object(number, level["ground"], sprite_name),
+        ground_object(level["ground"], sprite_name),
         *level["vehicles"],
         *level.get("objects", []),
     ]}
 
 
 # ---- the levels ---------------------------------------------------------------------------------
-
-def flat(x0, x1):
-    return [(x0, GROUND_Y), (x1, GROUND_Y)]
-
 
 def walls(surface, left=4, right=4, reach=25):
     """Raises a bank at each end so nothing rolls out of the level, and carries the ground on far

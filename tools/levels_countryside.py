@@ -2,7 +2,7 @@
 first concrete pour and the wrecking ball, one at a time, then together (docs/levels.md)."""
 
 from levelgen import (GROUND_Y, barrel, burning_tree, cloud_sky, concrete_form, crate, crate_outline, crate_stack,
-                      fire, flag, flat, barrel_outline, pit, pit_zone, rock, sprite, stone, tree, vehicle, walls,
+                      fire, flag, barrel_outline, pit, pit_zone, rock, sprite, stone, tree, vehicle, walls,
                       windmill)
 
 LEVELS = {}
@@ -43,6 +43,7 @@ LEVELS[2] = {
     "ground": walls([(-14, GROUND_Y), (4, GROUND_Y), (10, 0), (22, 0), (27, GROUND_Y), (36, GROUND_Y)]),
     "vehicles": [vehicle("WheeledExcavator", "Excavator", -6, detector=True)],
     "objects": [flag("HillFlag", 17, 0), tree("TreeA", -9, size=1.2), tree("TreeB", 13, 0), windmill("Windmill", 31),
+                cloud_sky(12, 4.6, spawn_x=34, left_x=-18),
                 rock("Rock", -11.5, size=0.8)],
     "goals": [("vehicle", "Excavator/Body/VehicleDetector")],
     "intro": ["Drive up the hill and stop at the flag on top.", "पहाड़ी पर चढ़िए और ऊपर वाले झंडे पर रुकिए।",
@@ -301,7 +302,8 @@ LEVELS[13] = {
     "ground": walls([(-20, GROUND_Y), (26, GROUND_Y)]),
     "vehicles": [vehicle("ConcretePourer", "ConcretePourer", 0, detector=True)],
     "objects": [concrete_form("ConcreteForm", 6), flag("YardFlag", -8), crate_stack("Bricks", 11),
-                windmill("Windmill", -16, speed=20), tree("Tree", 16, size=1.2)],
+                windmill("Windmill", -16, speed=20), tree("Tree", 16, size=1.2),
+                cloud_sky(4, 4.4, spawn_x=22, left_x=-22)],
     "goals": [("concrete", "ConcreteForm"), ("vehicle", "ConcretePourer/Body/VehicleDetector")],
     "texts": {"concrete": [
         "The mould is full! Now drive to the flag.", "साँचा भर गया! अब झंडे तक चलिए।",
