@@ -21,7 +21,11 @@ void enemyAttack::choosevehicle() {
         target = {};
         return;
     }
-    if (VehicleParam* vehicle = activeVehicleParam()) target = engine::Ref<engine::GameObject>(vehicle->bodyObject());
+    using Kind = VehicleParam::VehiclePropulsionType;
+    const VehicleParam* vehicle = activeVehicleParam();
+    // A kind outside the five names no body object: the area keeps the one it had.
+    if (!vehicle || vehicle->vehiclePropulsionType < Kind::withWheels || vehicle->vehiclePropulsionType > Kind::crane) return;
+    target = engine::Ref<engine::GameObject>(vehicle->bodyObject());
 }
 
 void enemyAttack::onTriggerStay(engine::Collider2D& other) {
