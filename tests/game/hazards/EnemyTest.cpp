@@ -221,5 +221,41 @@ TEST_F(EnemyTest, OnlyTheVehiclesBodyObjectIsSeen) {
     EXPECT_FALSE(sight().insight);
 }
 
+TEST_F(EnemyTest, AVehicleSwitchClearsTheSightUntilTheNewBodyIsSeen) {
+    loadEnemy(0, {2.5f, 0});
+    engine::GameObject& other = eng->world().createObject("Van");
+    engine::GameObject& vanBody = eng->world().createObject("Body", &other);
+    vanBody.transform().setPosition({40, 0, 0});
+    vanBody.addComponent<engine::RigidBody2D>().setGravityScale(0);
+    vanBody.addComponent<engine::BoxCollider2D>();
+    other.addComponent<game::VehicleParam>().WheelsBody = &vanBody;
+    control->GameVehicles.push_back(&other);
+    step(3);
+    ASSERT_TRUE(sight().insight);
+    control->activeVehicleIndex = 1;
+    step();
+    EXPECT_FALSE(sight().insight);
+    vanBody.transform().setPosition({-2, 0, 0});
+    step(2);
+    EXPECT_TRUE(sight().insight);
+    EXPECT_EQ(sight().collidingTransform.get(), &vanBody);
+}
+
+TEST_F(EnemyTest, AShellFlyingIntoTheSightAreaTakesOneHealthPoint) {
+    loadEnemy(0, {50, 0}, R"(, "health": 3)");
+    enemy().velocity = 0;
+    engine::GameObject& shell = eng->world().createObject("cannon");
+    shell.transform().setPosition({-6, 0.5f, 0});
+    auto& rb = shell.addComponent<engine::RigidBody2D>();
+    rb.setGravityScale(0);
+    shell.addComponent<engine::BoxCollider2D>().setSize({0.1f, 0.1f});
+    shell.addComponent(engine::ComponentRegistry::instance().find("cannonObj")->create(), *engine::ComponentRegistry::instance().find("cannonObj"));
+    step();
+    rb.setVelocity({10, 0});
+    step(25);
+    EXPECT_GT(shell.transform().position().x, -3);
+    EXPECT_EQ(enemy().health, 2);
+}
+
 } // namespace
 } // namespace hazards_test
