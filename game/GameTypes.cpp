@@ -2,6 +2,7 @@
 
 #include "game/frontend/FrontendTypes.h"
 #include "game/hazards/EnemiesTypes.h"
+#include "game/hazards/HazardsTypes.h"
 #include "game/level/LevelTypes.h"
 #include "game/missions/MissionsTypes.h"
 #include "game/props/PropsTypes.h"
@@ -13,6 +14,7 @@ namespace game {
 
 void registerGameTypes() {
     registerFrontendTypes();
+    registerHazardsTypes();
     registerLevelTypes();
     registerMissionsTypes();
     registerPropsTypes();
