@@ -145,10 +145,25 @@ void Enemy::attackon() {
 
 void Enemy::attackoff() { setNearAttack(false); }
 
+bool Enemy::touchesOwnArea(const engine::Collider2D& other) const {
+    const engine::Bounds2D theirs = other.bounds();
+    for (const engine::Collider2D* own : gameObject().getComponents<engine::Collider2D>()) {
+        if (!own->enabled() || !(own->isTrigger() || other.isTrigger())) continue;
+        const engine::Bounds2D mine = own->bounds();
+        if (std::abs(mine.center.x - theirs.center.x) <= mine.extents.x + theirs.extents.x &&
+            std::abs(mine.center.y - theirs.center.y) <= mine.extents.y + theirs.extents.y)
+            return true;
+    }
+    return false;
+}
+
 void Enemy::onTriggerEnter(engine::Collider2D& other) {
     const engine::GameObject& o = other.gameObject();
     const bool projectile = o.getComponent("missileObj") || o.getComponent("cannonObj");
     if (!projectile || health <= 0 || (myanimator && myanimator->isInState("hurt"))) return;
+    // The enemy hears the areas of its children too (they move with its body); a shot crossing the
+    // far end of its sight, or fired from inside it, has not reached the enemy.
+    if (!touchesOwnArea(other)) return;
     startRoutine(flash());
     if (myanimator) myanimator->setTrigger("hurt");
     --health;

@@ -1,8 +1,8 @@
 #pragma once
 // Enemy: a walking enemy. It patrols between two markers, notices the active vehicle through its
 // "Sight" child, walks towards it, attacks it within reach, pauses after a hit, flinches and loses
-// a health point when a missile or cannon shell enters one of its trigger areas, and dies when its
-// health is gone.
+// a health point when a missile or cannon shell reaches it (a trigger contact with a collider on
+// its own object: its hurt area), and dies when its health is gone.
 //
 //   every frame        choosevehicle, handlemovement, lookatVehicle, facingdirection while alive;
 //                      the die sequence once health is gone
@@ -81,6 +81,8 @@ public:
 
 private:
     bool inSight() const;
+    /// `other` overlaps a trigger contact with a collider on the enemy's own object.
+    bool touchesOwnArea(const engine::Collider2D& other) const;
     bool inAttackState() const;
     void setNearAttack(bool on);
 };

@@ -1,13 +1,14 @@
 #pragma once
 // EnemyFixture: the vehicle level of VehicleFixture with one wheeled vehicle "Truck" (its body
 // "Truck/Body", a small weightless box) and one walking enemy "Walker" — "Walker/Enemy" with its
-// weightless body, its "Sight" (a 6 x 3 trigger area), its attack part "Attack", the markers
+// weightless body, its hurt area (a trigger of 0.8 around the body of 0.5), its "Sight" (a 6 x 3
+// trigger area), its attack part "Attack", the markers
 // "Walker/Left" and "Walker/Right" at x -3 and 3, and the health bar "Walker/HealthBar" — on a
 // small animator "EnemyTest" of the enemy's parameters and states.
 //
 //   loadEnemy(enemyX, truckAt, enemyFields)   the level; enemyFields: more Enemy fields (JSON)
 //   enemy(), sight(), bar()                   the components
-//   hit(type)                                 a projectile carrying `type` enters the enemy's trigger area
+//   hit(type, offset)                         a projectile carrying `type` enters an area of the enemy
 //   moveTruck(x, y)                           puts the truck's body at (x, y)
 
 #include "game/vehicles/VehicleFixture.h"
@@ -68,6 +69,7 @@ protected:
         const std::string walker = R"({"name": "Walker", "children": [
           {"name": "Enemy", "transform": {"position": [)" + std::to_string(enemyX) + R"(, 0]}, "components": [
             {"type": "RigidBody2D", "gravityScale": 0}, {"type": "BoxCollider2D", "size": [0.5, 0.5]},
+            {"type": "BoxCollider2D", "size": [0.8, 0.8], "isTrigger": true},
             {"type": "SpriteRenderer", "color": "#ff0000"}, {"type": "Animator", "controller": "EnemyTest"},
             {"type": "Enemy", "velocity": 2, "near_attack": "Walker/Enemy/Attack", "mainCollider": "Walker/Enemy",
              "rightMarker": "Walker/Right", "leftMarker": "Walker/Left")" + enemyFields + R"(}],
@@ -92,13 +94,17 @@ protected:
         body("Truck/Body").setVelocity({0, 0});
     }
 
-    /// A projectile carrying `type` enters the enemy's trigger area (the report the physics gives).
-    void hit(const std::string& type) {
+    /// A projectile carrying `type` at `offset` from the enemy enters one of its trigger areas (the
+    /// report the physics gives); it is gone before the next physics step.
+    void hit(const std::string& type, engine::Vec2 offset = {}) {
         engine::GameObject& shot = eng->world().createObject("Shot");
-        shot.transform().setPosition({100, 100, 0}); // far from the enemy: only this report counts
-        shot.addComponent<engine::BoxCollider2D>();
-        shot.addComponent(engine::ComponentRegistry::instance().find(type)->create(), *engine::ComponentRegistry::instance().find(type));
+        const engine::Vec3 at = find("Walker/Enemy").transform().position();
+        shot.transform().setPosition({at.x + offset.x, at.y + offset.y, 0});
+        shot.addComponent<engine::BoxCollider2D>().setSize({0.2f, 0.2f});
+        const engine::TypeInfo& info = *engine::ComponentRegistry::instance().find(type);
+        shot.addComponent(info.create(), info);
         enemy().onTriggerEnter(*shot.getComponent<engine::Collider2D>());
+        shot.setActive(false);
         eng->world().destroy(&shot);
     }
 };

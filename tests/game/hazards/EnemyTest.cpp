@@ -138,7 +138,8 @@ TEST_F(EnemyTest, ThreeHealthDiesOnTheThirdHitOutsideTheHurtAnimation) {
     EXPECT_FALSE(enemy().died);
     step(4);
     EXPECT_TRUE(enemy().died);
-    EXPECT_EQ(find("Walker/Enemy").getComponent<engine::BoxCollider2D>(), nullptr);
+    EXPECT_FALSE(enemy().mainCollider);
+    EXPECT_EQ(find("Walker/Enemy").getComponents<engine::BoxCollider2D>().size(), 1u) << "only the hurt area is left";
     EXPECT_FALSE(find("Walker/Enemy/Attack").activeSelf());
     EXPECT_TRUE(animator().getBool("die"));
     EXPECT_FALSE(animator().getBool("run"));
@@ -241,11 +242,11 @@ TEST_F(EnemyTest, AVehicleSwitchClearsTheSightUntilTheNewBodyIsSeen) {
     EXPECT_EQ(sight().collidingTransform.get(), &vanBody);
 }
 
-TEST_F(EnemyTest, AShellFlyingIntoTheSightAreaTakesOneHealthPoint) {
+TEST_F(EnemyTest, AShellCountsWhenItReachesTheEnemyNotWhenItEntersTheSight) {
     loadEnemy(0, {50, 0}, R"(, "health": 3)");
     enemy().velocity = 0;
     engine::GameObject& shell = eng->world().createObject("cannon");
-    shell.transform().setPosition({-6, 0.5f, 0});
+    shell.transform().setPosition({-6, 0.1f, 0});
     auto& rb = shell.addComponent<engine::RigidBody2D>();
     rb.setGravityScale(0);
     shell.addComponent<engine::BoxCollider2D>().setSize({0.1f, 0.1f});
@@ -254,6 +255,10 @@ TEST_F(EnemyTest, AShellFlyingIntoTheSightAreaTakesOneHealthPoint) {
     rb.setVelocity({10, 0});
     step(25);
     EXPECT_GT(shell.transform().position().x, -3);
+    EXPECT_EQ(enemy().health, 3) << "inside the sight, short of the enemy";
+    step(10);
+    EXPECT_EQ(enemy().health, 2);
+    hit("missileObj", {2, 0}); // fired from inside the sight
     EXPECT_EQ(enemy().health, 2);
 }
 
