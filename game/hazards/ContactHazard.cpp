@@ -17,7 +17,7 @@ void ContactHazard::onTriggerEnter(engine::Collider2D& other) {
 }
 
 void ContactHazard::strike(engine::GameObject& touching) {
-    if (isProjectile(touching)) return;
+    if (firedProjectile(touching)) return;
     engine::GameObject& root = touching.root();
     if (strikeVehicle(root)) {
         pauseEnemyOf(gameObject());

@@ -9,25 +9,27 @@
 #include "game/level/GameScript.h"
 #include "game/level/LevelLookup.h"
 #include "game/missions/LevelObjects.h"
+#include "game/vehicles/VehicleHealth.h"
+#include "game/vehicles/explosionMaster.h"
+#include "game/vehicles/projectiles/Projectile.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kProjectileTypes[] = {"missileObj", "cannonObj", "torpedoObj"};
 constexpr const char* kExplosionChild = "ObjectExplosion";
 
 } // namespace
 
-bool isProjectile(const engine::GameObject& object) {
+bool firedProjectile(const engine::GameObject& object) {
     for (const engine::GameObject* o = &object; o; o = o->parent())
-        for (const char* type : kProjectileTypes)
-            if (o->getComponent(type)) return true;
+        if (isProjectile(*o)) return true;
     return false;
 }
 
 bool strikeVehicle(engine::GameObject& root) {
-    if (!root.getComponent("VehicleHealth")) return false;
+    if (!root.getComponent<VehicleHealth>()) return false;
+    if (explosionMaster* counter = destructionCounter(root)) counter->actualExplosionCount = 100;
     return true;
 }
 

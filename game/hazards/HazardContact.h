@@ -2,7 +2,7 @@
 // HazardContact: what every hazard does to the party it touches, shared by the contact hazards,
 // the enemies' attack areas and the fragile objects.
 //
-//   isProjectile(object)          a fired missile, shell or torpedo (or a part of one)
+//   firedProjectile(object)       a fired missile, shell or torpedo, or a part of one
 //   strikeVehicle(root)           a vehicle root gets the hit count 100
 //   pauseEnemyOf(part)            the enemy whose part hit pauses after its attack
 //   isProtectedObject(root)       a mission object that breaks when a hazard touches it
@@ -18,7 +18,7 @@ class GameObject;
 namespace game {
 
 /// A projectile's root is the vehicle that fired it, so its touch must not count as the vehicle's.
-bool isProjectile(const engine::GameObject& object);
+bool firedProjectile(const engine::GameObject& object);
 /// Sets the hit count of the vehicle `root` to 100 (when it has its explosion objects); false when
 /// `root` is no vehicle.
 bool strikeVehicle(engine::GameObject& root);

@@ -5,6 +5,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/hazards/ContactHazard.h"
+#include "game/vehicles/explosionMaster.h"
 
 namespace hazards_test {
 namespace {
@@ -76,6 +77,36 @@ TEST_P(ContactHazards, TheOtherKindOfTouchAndAnUnprotectedObjectDoNothing) {
     EXPECT_FALSE(object("Goods/ObjectExplosion").activeSelf());
     EXPECT_FALSE(level().missionEnd);
     EXPECT_FALSE(killed());
+}
+
+TEST_P(ContactHazards, AVehicleTouchingItGetsTheHitCountHundredWhateverItsKindAndHits) {
+    for (const char* kind : {"canDie", "cannotDie"}) {
+        startHazards({hazard(GetParam()), vehicle("Car", {{"vehicleHealthType", kind}})});
+        auto& counter = get<game::explosionMaster>("Car/Holder");
+        counter.actualExplosionCount = 2;
+        strike("Hazard", "Car/Body");
+        EXPECT_EQ(counter.actualExplosionCount, 100) << kind;
+        EXPECT_EQ(killed(), GetParam().hasKilled) << kind;
+        eng.frames(1);
+        EXPECT_TRUE(counter.explosionStarted) << kind << ": 100 is past its three allowed hits";
+    }
+}
+
+TEST_P(ContactHazards, AProjectileTouchingItIsNotTheVehicleThatFiredIt) {
+    Json car = vehicle("Car");
+    car["children"][1]["children"] = Json::array({body("Missile", {2, 0}, {{{"type", "missileObj"}}})});
+    startHazards({hazard(GetParam()), car});
+    strike("Hazard", "Car/Body/Missile");
+    EXPECT_EQ(get<game::explosionMaster>("Car/Holder").actualExplosionCount, 0);
+    EXPECT_FALSE(killed());
+    EXPECT_FALSE(level().missionEnd);
+}
+
+TEST_P(ContactHazards, AVehicleWithoutExplosionObjectsKeepsItsCountButTheHazardStillCounts) {
+    startHazards({hazard(GetParam()), vehicle("Car", {{"ExplosionsObj", Json::array()}, {"explosionsCount", 0}})});
+    strike("Hazard", "Car/Wheel");
+    EXPECT_EQ(get<game::explosionMaster>("Car/Holder").actualExplosionCount, 0);
+    EXPECT_EQ(killed(), GetParam().hasKilled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, ContactHazards, testing::ValuesIn(kMembers),

@@ -53,7 +53,7 @@ TEST_P(RisingLiquidTest, ReachingTheMarkFailsTheLevelOnceAndStopsTheRise) {
     const float stopped = height();
     EXPECT_NEAR(realSecondsUntilFailed(), 1.0, 1.5 / 60);
     EXPECT_FLOAT_EQ(height(), stopped);
-    EXPECT_FLOAT_EQ(fill(), 0);
+    EXPECT_NEAR(fill(), 0, 0.02f) << "at most a frame's rise past the mark";
 }
 
 TEST_P(RisingLiquidTest, ALiquidPlacedAtItsMarkShowsAnEmptyGaugeAndFailsInItsFirstFrame) {

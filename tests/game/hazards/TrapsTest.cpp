@@ -44,8 +44,9 @@ TEST_F(Traps, TheSabreDefaultsAreTenFlashesOfTwentyStrokesOfAFiftiethThenFourSec
         eng.frames(1);
         const float now = length();
         EXPECT_FLOAT_EQ(object("Sabre/Blade").transform().localScale().y, 1);
-        if (now == 2 && previous < 2) ++outs;
-        if (now == 0 && previous > 0) {
+        const bool firstBurst = eng->clock().time() < 4.9;
+        if (now == 2 && previous < 2 && firstBurst) ++outs;
+        if (now == 0 && previous > 0 && firstBurst) {
             ++backs;
             lastBack = eng->clock().time();
         }
@@ -56,7 +57,7 @@ TEST_F(Traps, TheSabreDefaultsAreTenFlashesOfTwentyStrokesOfAFiftiethThenFourSec
             EXPECT_EQ(now, 0) << "resting at " << eng->clock().time();
         }
     }
-    EXPECT_EQ(outs, 11) << "ten in the first burst, the eleventh opens the next";
+    EXPECT_EQ(outs, 10);
     EXPECT_EQ(backs, 10);
     EXPECT_NEAR(lastBack, 1.0, 2.5 / 60) << "20 strokes of 0.05 s";
     EXPECT_NEAR(nextOut, 5.0, 2.5 / 60) << "after 4 s of rest";
@@ -98,12 +99,12 @@ TEST_F(Traps, ABombGoesOffOnlyForLayerTenOrAnEnemyTag) {
     };
     for (Case c : {Case{10, "Untagged", true}, Case{0, "enemy", true}, Case{0, "running_enemy", true}, Case{9, "Untagged", false},
                    Case{11, "Enemy", false}, Case{0, "Untagged", false}}) {
-        startHazards({explosive("Bomb", "bomb", "Bomb Explosion"), visitor("Visitor", c.layer, c.tag)});
-        enter("Bomb", "Visitor");
+        startHazards({explosive("Charge", "bomb", "Bomb Explosion"), visitor("Visitor", c.layer, c.tag)});
+        enter("Charge", "Visitor");
         const std::string what = std::to_string(c.layer) + " " + c.tag;
-        EXPECT_EQ(object("Bomb/Bomb Explosion").activeSelf(), c.explodes) << what;
-        EXPECT_EQ(get<engine::Animator>("Bomb").enabled(), !c.explodes) << what;
-        EXPECT_EQ(get<engine::RigidBody2D>("Bomb").bodyType() == engine::BodyType2D::Static, c.explodes) << what;
+        EXPECT_EQ(object("Charge/Bomb Explosion").activeSelf(), c.explodes) << what;
+        EXPECT_EQ(get<engine::Animator>("Charge").enabled(), !c.explodes) << what;
+        EXPECT_EQ(get<engine::RigidBody2D>("Charge").bodyType() == engine::BodyType2D::Static, c.explodes) << what;
     }
 }
 
