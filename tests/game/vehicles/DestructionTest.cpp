@@ -183,9 +183,14 @@ INSTANTIATE_TEST_SUITE_P(Vehicles, HazardHit,
                          ::testing::Values(HazardCase{"canDie", 100, true}, HazardCase{"cannotDie", 3, true},
                                            HazardCase{"canDie", 101, false}));
 
-TEST_F(DestructionTest, NoRecordNoCounter) {
-    load(scene(R"({"name": "V", "components": [{"type": "VehicleParam"}]})", R"("V")"));
+TEST_F(DestructionTest, AHolderOnAVehicleWithoutARecordSaysSoAndThereIsNoCounter) {
+    engine::LogCapture log;
+    load(scene(R"({"name": "V", "components": [{"type": "VehicleParam"}],
+        "children": [{"name": "Holder", "components": [{"type": "explosionMaster"}]}]})", R"("V")"));
+    frames(60);
     EXPECT_EQ(game::destructionCounter(find("V")), nullptr);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "explosionMaster on 'V/Holder': its vehicle root has no VehicleHealth"));
+    EXPECT_FALSE(level->MissionFailedDisplayed);
 }
 
 // A helicopter: "Body" held by constraints, "Body/MainRotor" floating; explosions none.
