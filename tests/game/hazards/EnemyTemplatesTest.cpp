@@ -1,13 +1,14 @@
 // The shipped enemy templates on flat ground beside a wheeled vehicle: they load whole, tagged and
 // layered for the bombs, the walker patrols, notices the vehicle and swings its club, whose
-// collider its animation switches on only during the swing, and the flying enemy's dive switches
-// its claws on.
+// collider its animation switches on only during the swing and which destroys the vehicle, and the
+// flying enemy's dive switches its claws on.
 
 #include "EnemyFixture.h"
 
 #include "engine/core/Log.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "game/hazards/flying_enemy.h"
+#include "game/vehicles/explosionMaster.h"
 
 namespace hazards_test {
 namespace {
@@ -19,10 +20,13 @@ protected:
     void loadWithTruckAt(float truckX) {
         const std::string ground = R"({"name": "Ground", "layer": "Ground", "transform": {"position": [-30, -2]},
             "components": [{"type": "PolygonCollider2D", "paths": [[[0, 0], [100, 0], [100, -6], [0, -6]]]}]})";
-        const std::string truck = R"({"name": "Truck", "components": [{"type": "VehicleParam", "WheelsBody": "Truck/Body"}],
+        const std::string truck = R"({"name": "Truck", "components": [{"type": "VehicleParam", "WheelsBody": "Truck/Body"},
+              {"type": "VehicleHealth", "allowedHits": 3, "explosionsCount": 1, "ExplosionsObj": ["Truck/Body/Explosions/E0"]}],
             "children": [{"name": "Body", "layer": "Vehicle", "transform": {"position": [)" +
                                   std::to_string(truckX) + R"(, -1.5]},
-              "components": [{"type": "RigidBody2D", "bodyType": "kinematic"}, {"type": "BoxCollider2D", "size": [2, 0.8]}]}]})";
+              "components": [{"type": "RigidBody2D", "bodyType": "kinematic"}, {"type": "BoxCollider2D", "size": [2, 0.8]}],
+              "children": [{"name": "Explosions", "components": [{"type": "explosionMaster"}],
+                            "children": [{"name": "E0", "active": false}]}]}]})";
         load(scene(ground + "," + truck +
                        R"(, {"template": "WalkingEnemy", "transform": {"position": [0, -1.28]}},
                           {"template": "FlyingEnemy", "transform": {"position": [30, 1.6]}})",
@@ -53,7 +57,7 @@ TEST_F(EnemyTemplatesTest, BothLoadWholeWithTheTagsAndLayerOfEnemies) {
     for (const char* s : {"attack", "hurt"}) EXPECT_GE(controller->stateIndex(s), 0) << s;
 }
 
-TEST_F(EnemyTemplatesTest, TheWalkerStaysOnItsFeetPatrolsAndSwingsItsClubAtAVehicleInReach) {
+TEST_F(EnemyTemplatesTest, TheWalkerStaysOnItsFeetPatrolsAndItsClubDestroysAVehicleInReach) {
     loadWithTruckAt(40);
     step(100);
     EXPECT_TRUE(get<engine::Animator>("WalkingEnemy/Enemy").isInState("run"));
@@ -61,15 +65,18 @@ TEST_F(EnemyTemplatesTest, TheWalkerStaysOnItsFeetPatrolsAndSwingsItsClubAtAVehi
     const float x = find("WalkingEnemy/Enemy").transform().position().x;
     find("Truck/Body").transform().setPosition({x + 1.8f, -1.5f, 0});
     auto& club = get<engine::PolygonCollider2D>("WalkingEnemy/Enemy/Attack");
+    const auto& counter = get<game::explosionMaster>("Truck/Body/Explosions");
     bool swung = false, struck = false;
-    for (int i = 0; i < 150; ++i) {
+    for (int i = 0; i < 150 && counter.actualExplosionCount == 0; ++i) {
         step();
         swung |= get<engine::Animator>("WalkingEnemy/Enemy").isInState("attack");
         struck |= club.enabled();
     }
-    EXPECT_TRUE(get<game::Enemy_Sight>("WalkingEnemy/Enemy/Sight").insight);
+    const bool paused = get<game::Enemy>("WalkingEnemy/Enemy").delayAfterAttackFlag;
     EXPECT_TRUE(swung);
-    EXPECT_TRUE(struck);
+    EXPECT_TRUE(struck) << "the club's collider is on during the swing";
+    EXPECT_EQ(counter.actualExplosionCount, 100);
+    EXPECT_TRUE(paused) << "the walker pauses after its hit";
 }
 
 TEST_F(EnemyTemplatesTest, TheFlyingEnemysDiveSwitchesItsClawsOn) {
