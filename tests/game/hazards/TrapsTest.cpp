@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,8 +13,11 @@
 #include "game/hazards/SaberEffect.h"
 #include "game/hazards/SeaMineFloat.h"
 #include "game/hazards/fireBall.h"
+#include "game/hazards/flamethrower.h"
 
 #include <cmath>
+#include <filesystem>
+#include <vector>
 
 namespace hazards_test {
 namespace {
@@ -236,6 +240,40 @@ TEST_F(Traps, ASawShowsTheFrameOfItsPlatformsAxis) {
         EXPECT_EQ(object("Platform/Saw/V").activeSelf(), vertical) << axis;
         EXPECT_EQ(object("Platform/Saw/H").activeSelf(), !vertical) << axis;
     }
+}
+
+TEST_F(Traps, TheShippedFlameJetBurnsEveryThreeSecondsWithItsColliderOnlyWhileTheFlameIsOut) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = GAME_ASSETS_DIR;
+    for (const char* file : {"templates/FlameJet.json", "animators/FlameJet.json", "sprites/haz_flame.json", "sprites/haz_flame_nozzle.json",
+                             "sounds/flame.wav"}) {
+        fs::create_directories((eng.dir() / file).parent_path());
+        fs::copy_file(shipped / file, eng.dir() / file, fs::copy_options::overwrite_existing);
+    }
+    startHazards({{{"template", "FlameJet"}}});
+    auto& box = get<engine::BoxCollider2D>("FlameJet/Flame");
+    std::vector<double> lit, hot;
+    bool wasLit = false, wasHot = false;
+    while (eng->clock().time() < 7) {
+        eng.frames(1);
+        const bool isLit = object("FlameJet/Flame/Fire").activeSelf(), isHot = box.enabled();
+        if (isLit && !wasLit) lit.push_back(eng->clock().time());
+        if (isHot && !wasHot) hot.push_back(eng->clock().time());
+        EXPECT_TRUE(!isHot || isLit) << "a collider without its flame at " << eng->clock().time();
+        wasLit = isLit;
+        wasHot = isHot;
+    }
+    ASSERT_EQ(lit.size(), 3u) << "at 0, 3 and 6 s";
+    EXPECT_NEAR(lit[1] - lit[0], 3, 0.05);
+    EXPECT_EQ(hot.size(), 3u);
+    auto& jet = get<game::flamethrower>("FlameJet/Flame");
+    auto& anim = get<engine::Animator>("FlameJet/Flame");
+    eng->clock().setTimeScale(0);
+    jet.PlayFlame();
+    EXPECT_FALSE(anim.getBool("flamestart")) << "the jet skips its shots while paused";
+    eng->clock().setTimeScale(1);
+    jet.PlayFlame();
+    EXPECT_TRUE(anim.getBool("flamestart"));
 }
 
 TEST_F(Traps, AFlameJetWithoutAPeriodSaysSoAndStaysCold) {
