@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/frontend/FrontendTypes.h"
+#include "game/hazards/EnemiesTypes.h"
 #include "game/hazards/HazardsTypes.h"
 #include "game/level/LevelTypes.h"
 #include "game/missions/MissionsTypes.h"
@@ -20,6 +21,7 @@ void registerGameTypes() {
     registerUiAnimTypes();
     registerServicesTypes();
     registerVehicleTypes();
+    registerEnemiesTypes();
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/vehicles/explosionMaster.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Joint2D.h"
@@ -19,6 +20,12 @@
 namespace game {
 
 VehicleHealth* explosionMaster::health() const { return gameObject().root().getComponent<VehicleHealth>(); }
+
+void explosionMaster::onSecondPass() {
+    if (!health())
+        engine::Log::error("explosionMaster on '" + gameObject().path() +
+                           "': its vehicle root has no VehicleHealth; the vehicle cannot be destroyed.");
+}
 
 void explosionMaster::onFrame() {
     const VehicleHealth* record = health();

@@ -34,6 +34,7 @@ public:
     /// The launch velocity of a freed part: x in [-kThrowX, kThrowX], y in [kThrowYMin, kThrowYMax].
     static constexpr float kThrowX = 8, kThrowYMin = 9, kThrowYMax = 12;
 
+    void onSecondPass() override;
     void onFrame() override;
 
     engine::Routine explosionSequence();

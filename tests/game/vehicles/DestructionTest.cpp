@@ -1,9 +1,11 @@
 #include "VehicleFixture.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/LineRenderer.h"
+#include "game/level/screenAction.h"
 #include "game/vehicles/VehicleHealth.h"
 #include "game/vehicles/explosionMaster.h"
 #include "game/vehicles/helicopterScript.h"
@@ -118,6 +120,48 @@ TEST_F(DestructionTest, AHolderWithoutExplosionsNeverFailsTheLevelByItself) {
     EXPECT_FALSE(level->missionEnd);
 }
 
+TEST_F(DestructionTest, RealExplosionsPlayFastShakeAndGoThenTheFailedWindowFollows) {
+    withAudio();
+    writeAnimator("Blast", R"({"states": [{"name": "Blast", "clip": {"loop": false, "length": 1.0,
+        "curves": [{"property": "scale.x", "keys": [[0, 1], [1, 2]]}]}}]})");
+    std::string blasts;
+    for (const char* e : {"E0", "E1", "E2"})
+        blasts += std::string(blasts.empty() ? "" : ",") + R"({"name": ")" + e + R"(", "active": false,
+            "transform": {"position": [0, 0, 3]}, "components": [{"type": "Animator", "controller": "Blast"},
+            {"type": "AudioSource", "clip": "tone"}, {"type": "explosionSpeed"}]})";
+    load(scene(wrecked(0, "canDie", blasts), R"("V")", "",
+               R"(, {"type": "screenAction", "gamecamera": "Main Camera"})"));
+    master = &get<explosionMaster>("V/Body/Holder");
+    frames(2); // set off in the first frame, started in the next
+    engine::GameObject& first = find("V/Body/Holder/E0");
+    EXPECT_FLOAT_EQ(first.getComponent<engine::Animator>()->speed, 2.5f);
+    EXPECT_FLOAT_EQ(first.transform().position().z, 0);
+    EXPECT_TRUE(first.getComponent<engine::AudioSource>()->isPlaying());
+    EXPECT_TRUE(get<game::screenAction>("GameController").screenshaking);
+    // Each goes when its animation ends at 2.5 times speed, 0.4 s on: the last, started at 0.6 s, at 1.0 s.
+    const double start = now();
+    while (master->gameObject().childCount() > 0 && now() - start < 3) frames(1);
+    EXPECT_NEAR(now() - start, 1.0, 2.0 / 60);
+    EXPECT_FALSE(level->MissionFailedDisplayed);
+    frames(36);
+    EXPECT_FALSE(level->MissionFailedDisplayed);
+    frames(2);
+    EXPECT_TRUE(level->MissionFailedDisplayed);
+}
+
+TEST_F(DestructionTest, ShortListsAreReadWithinTheirSizes) {
+    engine::LogCapture log;
+    std::string v = wrecked(0);
+    v.replace(v.find(R"("explosionsCount": 3)"), 20, R"("explosionsCount": 5)");
+    v.replace(v.find("[0.2, 0.4]"), 10, "[0.2]");
+    loadWreck(v);
+    frames(40);
+    EXPECT_TRUE(active("E2"));
+    EXPECT_EQ(find("V/Body/Arm").getComponent<engine::HingeJoint2D>(), nullptr) << "the sequence ran to its end";
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "explosionsCount 5 but 3 ExplosionsObj"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "ExplosionsDelay needs 4 entries"));
+}
+
 struct HazardCase {
     const char* type;
     int allowedHits;
@@ -139,9 +183,14 @@ INSTANTIATE_TEST_SUITE_P(Vehicles, HazardHit,
                          ::testing::Values(HazardCase{"canDie", 100, true}, HazardCase{"cannotDie", 3, true},
                                            HazardCase{"canDie", 101, false}));
 
-TEST_F(DestructionTest, NoRecordNoCounter) {
-    load(scene(R"({"name": "V", "components": [{"type": "VehicleParam"}]})", R"("V")"));
+TEST_F(DestructionTest, AHolderOnAVehicleWithoutARecordSaysSoAndThereIsNoCounter) {
+    engine::LogCapture log;
+    load(scene(R"({"name": "V", "components": [{"type": "VehicleParam"}],
+        "children": [{"name": "Holder", "components": [{"type": "explosionMaster"}]}]})", R"("V")"));
+    frames(60);
     EXPECT_EQ(game::destructionCounter(find("V")), nullptr);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "explosionMaster on 'V/Holder': its vehicle root has no VehicleHealth"));
+    EXPECT_FALSE(level->MissionFailedDisplayed);
 }
 
 // A helicopter: "Body" held by constraints, "Body/MainRotor" floating; explosions none.
