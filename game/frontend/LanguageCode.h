@@ -8,7 +8,12 @@
 //   isLanguage(code)       within 0..14; any other stored value means "no language": show as is
 //   LabelFields            the text, font and size of the rich text label on an object, a canvas
 //                          Label or a map WorldLabel
+//   PerLanguage<T, M>      a component's fifteen fields of one kind, by code: their names for the
+//                          scene files and the members they fill
 
+#include "engine/core/TypeInfo.h"
+
+#include <array>
 #include <string>
 
 namespace engine {
@@ -30,6 +35,17 @@ struct LabelFields {
 
     static LabelFields of(engine::GameObject* object);
     explicit operator bool() const { return text != nullptr; }
+};
+
+template <class T, class M>
+struct PerLanguage {
+    std::array<const char*, kLanguageCount> names;
+    std::array<M T::*, kLanguageCount> members;
+
+    const M& of(const T& component, int code) const { return component.*members[static_cast<size_t>(code)]; }
+    void describe(engine::TypeBuilder<T>& t) const {
+        for (size_t i = 0; i < names.size(); ++i) t.field(names[i], members[i]);
+    }
 };
 
 } // namespace game

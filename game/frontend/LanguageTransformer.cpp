@@ -6,31 +6,18 @@
 
 namespace game {
 
-const std::array<std::string LanguageTransformer::*, 15>& LanguageTransformer::texts() {
+const PerLanguage<LanguageTransformer, std::string>& LanguageTransformer::texts() {
     using L = LanguageTransformer;
-    static constexpr std::array<std::string L::*, 15> kTexts = {
-        &L::British_English, &L::Hindi,  &L::Portugese, &L::Spanish, &L::German,  &L::Indonesian, &L::American_English,
-        &L::Russian,         &L::Korean, &L::Japanese,  &L::Arabic,  &L::French,  &L::Italian,    &L::Chinese,
-        &L::Danish};
+    static constexpr PerLanguage<L, std::string> kTexts = {
+        {"British_English", "Hindi", "Portugese", "Spanish", "German", "Indonesian", "American_English", "Russian",
+         "Korean", "Japanese", "Arabic", "French", "Italian", "Chinese", "Danish"},
+        {&L::British_English, &L::Hindi, &L::Portugese, &L::Spanish, &L::German, &L::Indonesian, &L::American_English,
+         &L::Russian, &L::Korean, &L::Japanese, &L::Arabic, &L::French, &L::Italian, &L::Chinese, &L::Danish}};
     return kTexts;
 }
 
 void LanguageTransformer::describe(engine::TypeBuilder<LanguageTransformer>& t) {
-    t.field("British_English", &LanguageTransformer::British_English)
-        .field("Hindi", &LanguageTransformer::Hindi)
-        .field("Portugese", &LanguageTransformer::Portugese)
-        .field("Spanish", &LanguageTransformer::Spanish)
-        .field("German", &LanguageTransformer::German)
-        .field("Indonesian", &LanguageTransformer::Indonesian)
-        .field("American_English", &LanguageTransformer::American_English)
-        .field("Russian", &LanguageTransformer::Russian)
-        .field("Korean", &LanguageTransformer::Korean)
-        .field("Japanese", &LanguageTransformer::Japanese)
-        .field("Arabic", &LanguageTransformer::Arabic)
-        .field("French", &LanguageTransformer::French)
-        .field("Italian", &LanguageTransformer::Italian)
-        .field("Chinese", &LanguageTransformer::Chinese)
-        .field("Danish", &LanguageTransformer::Danish);
+    texts().describe(t);
     describeSwitch(t);
 }
 
@@ -45,7 +32,7 @@ void LanguageTransformer::SetLanguageText(int code) {
     if (!isLanguage(code)) return;
     const LabelFields fields = label();
     if (!fields) return;
-    *fields.text = this->*texts()[static_cast<size_t>(code)];
+    *fields.text = texts().of(*this, code);
     *fields.font = fontFor(code);
     if (code != kArabicLanguage) return;
     if (auto* fix = langText->getComponent<FixArabic3DText>()) fix->CorrectArabicText();

@@ -9,9 +9,9 @@
 //   CheckAndUpdateLanguage()   applies the stored code when it differs from the last applied
 //   SetLanguageText(code)      text, then font; Arabic: its text in `arabicFont`, then the fix
 
+#include "game/frontend/LanguageCode.h"
 #include "game/frontend/LanguageFontSwitch.h"
 
-#include <array>
 #include <string>
 
 namespace game {
@@ -22,7 +22,7 @@ public:
         Japanese, Arabic, French, Italian, Chinese, Danish;
 
     /// The text fields in code order.
-    static const std::array<std::string LanguageTransformer::*, 15>& texts();
+    static const PerLanguage<LanguageTransformer, std::string>& texts();
 
     void SetLanguageText(int code) override;
 

@@ -76,7 +76,7 @@ protected:
     void checkLabels(const std::string& scene, const std::vector<std::string>& untranslated, std::vector<std::string>& faults) {
         for (auto* t : eng->world().findObjectsOfType<game::LanguageTransformer>(true))
             for (int code = 0; code < game::kLanguageCount; ++code) {
-                const std::string& text = t->*game::LanguageTransformer::texts()[static_cast<size_t>(code)];
+                const std::string& text = game::LanguageTransformer::texts().of(*t, code);
                 const std::string where = scene + ": " + t->gameObject().path() + " in language " + std::to_string(code);
                 if (text.empty()) faults.push_back(where + ": no text");
                 else if (std::string m = missingGlyphs(shown(text, code), t->fontFor(code)); !m.empty())
