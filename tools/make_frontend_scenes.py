@@ -211,6 +211,26 @@ MAP_TEXTS = {
 }
 # Filled from the tapped world's label when a level launches.
 MAP_FONT_ONLY = ["Canvas/LoadingBar/Title Text"]
+# Labels whose text is too long for their button in some languages: the smaller sizes by field.
+TITLE_FONT_SIZES = {
+    "Canvas/RateUsWindow/DontShow/Label": {"French": 32},
+    "Canvas/InfoWindow/Privacy/Label": {"Russian": 34},
+}
+SIZE_FIELDS = ["britishenglishFontSize", "hindiFontSize", "portugueseFontSize", "spanishFontSize", "germanFontSize",
+               "indonesianFontSize", "americanEnglishFontSize", "russianFontSize", "koreanFontSize", "japaneseFontSize",
+               "arabicFontSize", "frenchFontSize", "italianFontSize", "chineseFontSize", "danishFontSize"]
+
+
+def add_font_sizes(scene, table):
+    """Gives each label of `table` a LanguageFontSize: its own size, except where the table says."""
+    for path, smaller in table.items():
+        o = find_path(scene["objects"], path)
+        size = next(c for c in o["components"] if c["type"] == "Label")["fontSize"]
+        sizes = {"type": "LanguageFontSize", "langText": path}
+        for field, name in zip(LANGUAGE_FIELDS, SIZE_FIELDS):
+            sizes[name] = smaller.get(field, size)
+        o["components"].append(sizes)
+    return scene
 
 
 def language_buttons(W):
@@ -606,7 +626,7 @@ def write(path, doc):
 
 if __name__ == "__main__":
     texts = load_texts()
-    write("scenes/Title.json", add_texts(title_scene(), TITLE_TEXTS, texts))
+    write("scenes/Title.json", add_font_sizes(add_texts(title_scene(), TITLE_TEXTS, texts), TITLE_FONT_SIZES))
     write("scenes/Map.json", add_font_switch(add_texts(map_scene(), MAP_TEXTS, texts), MAP_FONT_ONLY))
     for name, doc in {**sprites(), **flag_sprites()}.items():
         write("sprites/%s.json" % name, doc)
