@@ -221,15 +221,19 @@ SIZE_FIELDS = ["britishenglishFontSize", "hindiFontSize", "portugueseFontSize", 
                "arabicFontSize", "frenchFontSize", "italianFontSize", "chineseFontSize", "danishFontSize"]
 
 
+def font_sizes(o, path, smaller):
+    """A LanguageFontSize for the label object `o` at `path`: its own size, except where `smaller` says."""
+    size = next(c for c in o["components"] if c["type"] == "Label")["fontSize"]
+    sizes = {"type": "LanguageFontSize", "langText": path}
+    for field, name in zip(LANGUAGE_FIELDS, SIZE_FIELDS):
+        sizes[name] = smaller.get(field, size)
+    return sizes
+
+
 def add_font_sizes(scene, table):
-    """Gives each label of `table` a LanguageFontSize: its own size, except where the table says."""
     for path, smaller in table.items():
         o = find_path(scene["objects"], path)
-        size = next(c for c in o["components"] if c["type"] == "Label")["fontSize"]
-        sizes = {"type": "LanguageFontSize", "langText": path}
-        for field, name in zip(LANGUAGE_FIELDS, SIZE_FIELDS):
-            sizes[name] = smaller.get(field, size)
-        o["components"].append(sizes)
+        o["components"].append(font_sizes(o, path, smaller))
     return scene
 
 
