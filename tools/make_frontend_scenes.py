@@ -239,12 +239,9 @@ def add_font_sizes(scene, table):
 
 def language_buttons(W):
     """The language window's fifteen flag buttons, in code order; each stores its language."""
-    values = [v for _, _, _, v, _ in LANGUAGES]
-    # Button value i stores code CODE_OF_VALUE[i]: the Englishes are swapped.
-    code_of_value = [6, 1, 2, 3, 4, 5, 0, 7, 8, 9, 10, 11, 12, 13, 14]
     out = []
-    for code, (name, font, flag, _, _) in enumerate(LANGUAGES):
-        value = values[code_of_value.index(code)]
+    # A button's value names its language; LanguageChild turns it into the code.
+    for code, (name, font, flag, value, _) in enumerate(LANGUAGES):
         x, y = -330 + (code % 3) * 330, 170 - (code // 3) * 90
         path = W + "LanguageWindow/Frame/Lang%02d" % code
         b = button("Lang%02d" % code, (x, y), (300, 76), name, "LanguageSelector", fsize=32, target=path,
