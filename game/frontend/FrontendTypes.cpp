@@ -2,7 +2,15 @@
 
 #include "engine/core/TypeInfo.h"
 #include "game/frontend/ClickMapLabel.h"
+#include "game/frontend/FixArabic3DText.h"
+#include "game/frontend/FixArabic3DTextStandalone.h"
+#include "game/frontend/LanguageChild.h"
+#include "game/frontend/LanguageFontSize.h"
+#include "game/frontend/LanguageMain.h"
+#include "game/frontend/LanguageTransformer.h"
+#include "game/frontend/LanguageTransformerStandalone.h"
 #include "game/frontend/Load_Level_Maps.h"
+#include "game/frontend/LockSymbolPositioner.h"
 #include "game/frontend/Map.h"
 #include "game/frontend/Title.h"
 #include "game/frontend/background_music.h"
@@ -20,6 +28,14 @@ void registerFrontendTypes() {
     r.add<Load_Level_Maps>();
     r.add<moveLoadingBunny>();
     r.add<loadingTextFlash>();
+    r.add<LanguageTransformer>();
+    r.add<LanguageTransformerStandalone>();
+    r.add<LanguageFontSize>();
+    r.add<LockSymbolPositioner>();
+    r.add<LanguageMain>();
+    r.add<LanguageChild>();
+    r.add<FixArabic3DText>();
+    r.add<FixArabic3DTextStandalone>();
 }
 
 } // namespace game
