@@ -144,6 +144,28 @@ TEST_P(Strike, AProjectileExplodesAtItsPointAndGoesCountingOnlyVehiclesThatCanDi
 INSTANTIATE_TEST_SUITE_P(Vehicles, Strike,
                          ::testing::Values(StrikeCase{"canDie", 1}, StrikeCase{"cannotDie", 0}, StrikeCase{"", 0}));
 
+class LaunchPartFilter : public ProjectileTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LaunchPartFilter, AShotPassesThroughTheArmThatFiredItOnlyWithTheFilter) {
+    const bool filter = GetParam();
+    eng.write("templates/Shot.json", std::string(R"({"name": "Shot", "components": [{"type": "RigidBody2D", "gravityScale": 0},
+        {"type": "CircleCollider2D", "radius": 0.1}, {"type": "missileObj"})") +
+                                         (filter ? R"(, {"type": "PhysicsCollisionIgnoreMissile"})" : "") + "]}");
+    // The muzzle sits inside the arm's own collider.
+    loadRig(R"({"name": "L", "components": [{"type": "missile", "missileObj": "Shot", "missileObjInstantiatePos": "L/MainArm/Muzzle",
+        "missileVelocity": 10}], "children": [{"name": "MainArm", "components": [{"type": "RigidBody2D", "bodyType": "kinematic"},
+        {"type": "BoxCollider2D", "size": [3, 1], "offset": [1, 0]}], "children": [{"name": "Muzzle", "transform": {"position": [2, 0]}}]}]})",
+            R"("L")");
+    frames(1);
+    get<game::missile>("L").createMissile();
+    step(10);
+    engine::GameObject* m = fired("L/MainArm", "Missile");
+    EXPECT_EQ(m != nullptr, filter);
+    if (m) EXPECT_GT(m->transform().position().x, 3.f) << "out through the arm's end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Vehicles, LaunchPartFilter, ::testing::Bool());
+
 TEST_F(ProjectileTest, AShotThatHasLeftTheLevelIsTakenOff) {
     shot("missile", 0);
     loadRig(launcher("L", "missile", "MainArm", 1, 0, 90), R"("L")");
