@@ -7,8 +7,10 @@
 //   scaling_toggle_frame  a frame of the level with one prop hidden or shown and one found by name
 //
 // The two sizes are measured in turn, round after round, in the same run, so that both see the
-// machine as it is; each side's figure is its median round. Both sides check that they did what
-// they say (the props they made are gone, the toggled prop was found each frame).
+// machine as it is; each side's figure is its median round, in the thread's own CPU time (the
+// machine is shared, and a 10,000-prop round is long enough to be interrupted more often than a
+// 1,000-prop one). Both sides check that they did what they say (the props they made are gone,
+// the toggled prop was found each frame).
 
 #include "Figures.h"
 
@@ -19,18 +21,23 @@
 #include "engine/physics/PhysicsTypes.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// CPU time of this thread, in seconds.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 constexpr int kSmall = 1000, kLarge = 10000, kRounds = 7, kToggleFrames = 60;
 
 struct Level {
@@ -49,6 +56,7 @@ struct Level {
         std::filesystem::remove_all(dir, ec);
     }
     // A grid of boxes, 100 to a row, each a root of the scene with a static collider.
+    // Then a frame with a physics step, as a level runs before it goes.
     std::vector<engine::GameObject*> build(int n) {
         std::vector<engine::GameObject*> props;
         for (int i = 0; i < n; ++i) {
@@ -57,6 +65,7 @@ struct Level {
             o.addComponent<engine::BoxCollider2D>();
             props.push_back(&o);
         }
+        eng->frame(0.03f);
         return props;
     }
     bool empty() const { return eng->world().objectCount() == 0; }
@@ -65,7 +74,7 @@ struct Level {
     std::unique_ptr<engine::Engine> eng;
 };
 
-double since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+double since(double t) { return cpuSeconds() - t; }
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -80,7 +89,7 @@ struct Case {
 
 double unload(Level& l, int n, bool& ok) {
     l.build(n);
-    const auto t = Clock::now();
+    const double t = cpuSeconds();
     l.eng->world().unloadScene();
     const double s = since(t);
     ok = ok && l.empty();
@@ -89,7 +98,7 @@ double unload(Level& l, int n, bool& ok) {
 
 double destroyMany(Level& l, int n, bool& ok) {
     std::vector<engine::GameObject*> props = l.build(n);
-    const auto t = Clock::now();
+    const double t = cpuSeconds();
     for (engine::GameObject* o : props) l.eng->world().destroy(o);
     l.eng->world().flushDestroyed();
     const double s = since(t);
@@ -99,8 +108,7 @@ double destroyMany(Level& l, int n, bool& ok) {
 
 double toggleFrame(Level& l, int n, bool& ok) {
     std::vector<engine::GameObject*> props = l.build(n);
-    l.eng->frame(1.f / 60);
-    const auto t = Clock::now();
+    const double t = cpuSeconds();
     for (int f = 0; f < kToggleFrames; ++f) {
         // Even props are toggled, odd ones looked for.
         engine::GameObject* p = props[2 * (size_t(f * 7919) % (props.size() / 2))];
