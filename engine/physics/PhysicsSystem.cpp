@@ -242,6 +242,8 @@ void PhysicsSystem::endOverlapsOf(const Collider2D& c) {
 }
 
 void PhysicsSystem::pushMovedTransforms() {
+    // Every watch matched its transforms when the last look ended; with no edit since, none moved.
+    if (Transform::edits() == lookedAtEdits_) return;
     for (size_t i = 0; i < bodies_.size(); ++i)
         if (bodies_[i]->state_->watch.changed()) pushTransform(*bodies_[i]);
     for (size_t i = 0; i < colliders_.size(); ++i) {
@@ -256,6 +258,7 @@ void PhysicsSystem::pushMovedTransforms() {
             rebuildCollider(c);
         }
     }
+    lookedAtEdits_ = Transform::edits();
 }
 
 void PhysicsSystem::pushTransform(RigidBody2D& rb) {

@@ -19,6 +19,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsSettings.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -134,6 +135,7 @@ private:
     std::vector<Joint2D*> joints_;
     std::vector<Joint2D*> waitingJoints_;
     std::vector<RigidBody2D*> movers_;
+    uint64_t lookedAtEdits_ = ~uint64_t(0); // Transform::edits() when the last look for moved objects ended
     // Trigger overlaps between bodies of which none is dynamic, which Box2D does not look for.
     struct SensorOverlap {
         b2Fixture* a; // of the collider with the lower id
