@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Writes the level frame's hint window and credits window into assets/templates/LevelFrame.json
+(the rest of that file is edited by hand): the thirteen hint pages with the HintWindow that shows
+them, the hint button's useHint, and the credits that roll after the last level, with their music.
+Run it again after changing a page, a picture or a text (tools/hint_texts.py)."""
+import json
+import os
+
+import hint_content as hc
+from make_frontend_scenes import ROOT, label, obj, rect
+
+FRAME = os.path.join(ROOT, "templates", "LevelFrame.json")
+WINDOW = "Canvas/HintsWindow"
+
+
+def child(o, name):
+    return next(c for c in o.get("children", []) if c.get("name") == name)
+
+
+def components(o, kind):
+    return [c for c in o.get("components", []) if c.get("type") == kind]
+
+
+def set_component(o, component):
+    """Puts `component` on `o`, replacing one of its type."""
+    o["components"] = [c for c in o.get("components", []) if c.get("type") != component["type"]] + [component]
+
+
+def hints_window(window):
+    """The pages go between the panel and the exit button, so they draw over the one and under the other."""
+    keep = [c for c in window["children"] if c["name"] not in {hc.PAGE_NAMES.get(p, p) for p in hc.PAGES}]
+    at = next(i for i, c in enumerate(keep) if c["name"] == "MenuWindow") + 1
+    window["children"] = keep[:at] + [hc.hint_page(p, (0, -30)) for p in hc.PAGES] + keep[at:]
+    set_component(window, {"type": "HintWindow", "hintButton": "Canvas/ControlsWindow/HintButton", "hint": "noHint",
+                           **hc.page_fields(WINDOW, hc.PAGES)})
+    heading = child(child(window, "HintWindowTitleHolder"), "HintWindowTitle")
+    components(heading, "Label")[0]["text"] = "<b>%s</b>" % hc.english("hint.heading")
+
+
+def hint_button(controls):
+    """The hint button sits among the controls window's own children, added by the frame."""
+    button = next(c for c in controls["overrides"]["."]["children"] if c["name"] == "HintButton")
+    set_component(button, {"type": "useHint", "hintRequired": True})
+
+
+def credits_window(window):
+    """After the last level: the credits roll with their music over the finished game's line."""
+    path = "Canvas/CreditsWindow"
+    music = {"type": "AudioSource", "clip": "credits_music", "loop": True}
+    scroller, viewport = hc.credits_roll(path, (1300, 560), [components(window, "Image")[0], music])
+    window["components"] = scroller
+    viewport["rect"]["anchoredPosition"] = [0, 20]
+    title = child(window, "Title")
+    components(title, "Label")[0]["text"] = "<b>%s</b>" % hc.english("credits.title")
+    finished = obj("Finished", rect((0, -240), (1400, 80), (0.5, 1)), [label(hc.english("credits.finished"), 46, "#ffffff")])
+    window["children"] = [title, finished, viewport, child(window, "MainMenuButton")]
+
+
+# The hint page each level scene shows (its HintWindow::hint over the frame's noHint).
+LEVEL_HINTS = {
+    "1": "moveObject", "GoalCarry": "moveObject", "GoalArrange": "arrangeObject", "GoalFire": "fireTruck",
+    "DriveFire": "fireTruck", "GoalAsphalt": "Asphalt", "DrivePour": "Asphalt", "GoalDestroy": "wrekkingBall",
+    "DriveTools": "jackHammer", "DriveDig": "tunnelBoring", "DriveTest": "battleTank", "DriveSubmarine": "mineBuster",
+}
+
+
+def with_hint(frame, hint):
+    frame.setdefault("overrides", {})[WINDOW] = {"components": {"HintWindow": {"hint": hint}}}
+    return frame
+
+
+def set_level_hint(scene, hint):
+    """Writes the level's hint into its frame's overrides, keeping the file's own layout: either
+    the frame is one line of its own, or the file is indented by one."""
+    path = os.path.join(ROOT, "scenes", scene + ".json")
+    with open(path) as f:
+        lines = f.read().split("\n")
+    for i, line in enumerate(lines):
+        body = line.strip().rstrip(",")
+        if not body.startswith('{"template": "LevelFrame"'):
+            continue
+        frame = with_hint(json.loads(body), hint)
+        lines[i] = line[:len(line) - len(line.lstrip())] + json.dumps(frame) + ("," if line.rstrip().endswith(",") else "")
+        text = "\n".join(lines)
+        break
+    else:
+        doc = json.loads("\n".join(lines))
+        with_hint(next(o for o in doc["objects"] if o.get("template") == "LevelFrame"), hint)
+        text = json.dumps(doc, ensure_ascii=False, indent=1)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def main():
+    with open(FRAME) as f:
+        frame = json.load(f)
+    canvas = next(o for o in frame["objects"] if o.get("name") == "Canvas")
+    hints_window(child(canvas, "HintsWindow"))
+    hint_button(next(c for c in canvas["children"] if c.get("template") == "ControlsWindow"))
+    credits_window(child(canvas, "CreditsWindow"))
+    with open(FRAME, "w") as f:
+        json.dump(frame, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    for scene, hint in LEVEL_HINTS.items():
+        set_level_hint(scene, hint)
+
+
+if __name__ == "__main__":
+    main()
