@@ -1,12 +1,12 @@
 """The hint pages and the credits and privacy windows, shared by the title (make_frontend_scenes.py)
-and the level frame (make_level_frame_windows.py), and the files they need: one picture per page
-(sprites/hint_<page>.json, drawn in shapes) and the texts (texts/<Language>.json, the keys of
-hint_texts.py merged into whatever other keys the files hold)."""
+and the level frame (make_level_frame_windows.py), and one picture per page (sprites/hint_<page>.json,
+drawn in shapes). Their texts are the keys "hint.*", "credits.*" and "privacy.*" of assets/texts."""
 import json
 import os
 
-from hint_texts import LANGUAGES, TEXTS, english
-from make_frontend_scenes import ROOT, full, label, obj, rect
+from make_frontend_scenes import BOLD, ROOT, label, load_texts, obj, rect, transformer
+
+TEXTS = load_texts()
 
 # The page objects' field names, in HintTypes order; the title's browser has the first eleven.
 PAGES = ["fire_truck", "fire_helicopter", "asphalt", "arrangeObject", "drillExcavator", "wrekkingBall", "jackHammer",
@@ -151,12 +151,17 @@ def picture_sprite(page):
 
 # ---- windows ----
 
+def text_label(key, size, color="#ffffff", align="middleCenter", fmt="{}"):
+    """A label's components: the British text until the language layer puts in the player's."""
+    return [label(fmt.format(TEXTS["British_English"][key]), size, color, align), transformer(TEXTS, key, fmt)]
+
+
 def hint_page(page, position, size=(1000, 520), text_size=38):
     """A hint page: its picture above its text, shown by the hint components."""
     w, h = size
     return obj(PAGE_NAMES.get(page, page), rect(position, size), children=[
         obj("Picture", rect((0, h / 2 - 170), (640, 320)), [{"type": "Image", "sprite": "hint_" + page, "preserveAspect": True}]),
-        obj("Text", rect((0, -h / 2 + 80), (w, 150)), [label(english("hint." + page), text_size)]),
+        obj("Text", rect((0, -h / 2 + 80), (w, 150)), text_label("hint." + page, text_size)),
     ], active=False)
 
 
@@ -170,14 +175,14 @@ def credits_roll(window_path, viewport_size, extra_components=()):
     viewport = obj("CreditsViewport", rect((0, -20), viewport_size), [{"type": "RectMask"}], [
         # Bottom on the viewport's bottom: from y -height (just below it) to y vh (just above).
         obj("CreditsText", rect((0, -1000), (vw, 1000), (0.5, 0), (0.5, 0), (0.5, 0)),
-            [label(english("credits.text"), 46, align="upperCenter")])])
+            text_label("credits.text", 46, align="upperCenter"))])
     scroller = {"type": "CreditsScroll", "creditsText": window_path + "/CreditsViewport/CreditsText",
                 "viewport": window_path + "/CreditsViewport", "scrollSpeed": 60}
     return [*extra_components, scroller], viewport
 
 
 def privacy_label():
-    return [label(english("privacy.text"), 42, align="upperLeft"), {"type": "TextLinkOpener"}]
+    return text_label("privacy.text", 42, align="upperLeft") + [{"type": "TextLinkOpener"}]
 
 
 # ---- files ----
@@ -191,19 +196,3 @@ def write_json(path, doc):
 def write_pictures():
     for page in PAGES:
         write_json("sprites/hint_%s.json" % page, picture_sprite(page))
-
-
-def write_texts():
-    """Merges these keys into assets/texts/<Language>.json: one key a line, keys sorted."""
-    os.makedirs(os.path.join(ROOT, "texts"), exist_ok=True)
-    for lang in LANGUAGES:
-        path = os.path.join(ROOT, "texts", lang + ".json")
-        texts = {}
-        if os.path.exists(path):
-            with open(path) as f:
-                texts = json.load(f)
-        for key, by_lang in TEXTS.items():
-            texts[key] = by_lang[lang]
-        lines = ["  %s: %s" % (json.dumps(k, ensure_ascii=False), json.dumps(texts[k], ensure_ascii=False)) for k in sorted(texts)]
-        with open(path, "w") as f:
-            f.write("{\n" + ",\n".join(lines) + "\n}\n")

@@ -4,6 +4,7 @@
 The two scenes repeat one pattern many times (window parts, 105 level nodes), so they are made
 here rather than by hand; run it again after changing the layout."""
 import json
+import math
 import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -97,6 +98,232 @@ def slide_button(name, pos, text, op, cross, offset):
                           "returntime": 0.25}], children=cross_child, amin=(1, 0))
 
 
+# ---- languages: texts, fonts, flags, the language window ----
+
+TEXTS_DIR = os.path.join(ROOT, "texts")
+# The text fields of LanguageTransformer in language-code order; assets/texts/<field>.json holds
+# that language's texts by key.
+LANGUAGE_FIELDS = ["British_English", "Hindi", "Portugese", "Spanish", "German", "Indonesian", "American_English",
+                   "Russian", "Korean", "Japanese", "Arabic", "French", "Italian", "Chinese", "Danish"]
+# The fonts both switchers carry: names from assets/settings/fonts.json that hold the glyphs.
+LANGUAGE_FONTS = {"koreanFont": "korean", "japaneseFont": "japanese", "hindiFont": "hindi", "chineseFont": "chinese",
+                  "arabicFont": "arabic", "standardFont": "standard", "otherFont": "other"}
+# By code: the language's own name, the font it is written in, the flag sprite, LanguageChild's
+# button value (the two Englishes swapped) and LanguageMain's flag field.
+LANGUAGES = [
+    ("English (UK)", "standard", "flag_gb", "British_English", "Britian"),
+    ("हिन्दी", "hindi", "flag_in", "Hindi", "Indian"),
+    ("Português", "other", "flag_pt", "Portugese", "Portugal"),
+    ("Español", "other", "flag_es", "Spanish", "Spain"),
+    ("Deutsch", "other", "flag_de", "German", "Germany"),
+    ("Indonesia", "standard", "flag_id", "Indonesian", "Indonesia"),
+    ("English (US)", "standard", "flag_us", "American_English", "America"),
+    ("Русский", "other", "flag_ru", "Russian", "Russia"),
+    ("한국어", "korean", "flag_kr", "Korean", "Korea"),
+    ("日本語", "chinese", "flag_jp", "Japanese", "Japan"),
+    ("العربية", "arabic", "flag_sa", "Arabic", "SaudiArabia"),
+    ("Français", "other", "flag_fr", "French", "France"),
+    ("Italiano", "other", "flag_it", "Italian", "Italy"),
+    ("中文", "chinese", "flag_cn", "Chinese", "China"),
+    ("Dansk", "other", "flag_dk", "Danish", "Denmark"),
+]
+
+
+def load_texts():
+    """{field: {key: text}} from assets/texts."""
+    out = {}
+    for field in LANGUAGE_FIELDS:
+        with open(os.path.join(TEXTS_DIR, field + ".json")) as f:
+            out[field] = json.load(f)
+    return out
+
+
+def transformer(texts, key, fmt="{}"):
+    """A LanguageTransformer with the fifteen texts of `key`, each put in `fmt`."""
+    t = {"type": "LanguageTransformer"}
+    for field in LANGUAGE_FIELDS:
+        if key not in texts[field]:
+            raise SystemExit("assets/texts/%s.json: no text \"%s\"" % (field, key))
+        t[field] = fmt.format(texts[field][key])
+    t.update(LANGUAGE_FONTS)
+    return t
+
+
+def find_path(objects, path):
+    names = path.split("/")
+    level = objects
+    for n in names:
+        found = [o for o in level if o.get("name") == n]
+        if len(found) != 1:
+            raise SystemExit("no single object \"%s\" on the way to %s" % (n, path))
+        o = found[0]
+        level = o.get("children", [])
+    return o
+
+
+def add_texts(scene, table, texts):
+    """Gives each object of `table` (path: key or (key, format)) a LanguageTransformer."""
+    for path, entry in table.items():
+        key, fmt = entry if isinstance(entry, tuple) else (entry, "{}")
+        find_path(scene["objects"], path).setdefault("components", []).append(transformer(texts, key, fmt))
+    return scene
+
+
+def add_font_switch(scene, paths):
+    """The labels at `paths` keep their text and follow the language's font."""
+    for path in paths:
+        find_path(scene["objects"], path)["components"].append(dict({"type": "LanguageTransformerStandalone"}, **LANGUAGE_FONTS))
+    return scene
+
+
+BOLD = "<b>{}</b>"
+TITLE_TEXTS = {
+    "Canvas/Tagline": "title.tagline",
+    "Canvas/Play/Label": "title.play",
+    "Canvas/Music/Label": "title.music",
+    "Canvas/Sound/Label": "title.sound",
+    "Canvas/Vibration/Label": "title.vibrate",
+    "Canvas/Leaderboard/Label": "title.scores",
+    "Canvas/Achievements/Label": "title.awards",
+    "Canvas/Settings/Label": "title.settings",
+    "Canvas/Trophy/Label": "title.trophy",
+    "Canvas/Info/Label": "title.info",
+    "Canvas/Hints/Label": "title.hints",
+    "Canvas/Rate/Label": "title.rate",
+    "Canvas/Facebook/Label": "title.like",
+    "Canvas/RateUsWindow/Frame/Heading": "title.rate_heading",
+    "Canvas/RateUsWindow/MainText": "title.rate_main",
+    "Canvas/RateUsWindow/SubText": "title.rate_sub",
+    "Canvas/RateUsWindow/RateUs/Label": "title.rate_button",
+    "Canvas/RateUsWindow/DontShow/Label": "title.rate_dont",
+    "Canvas/LanguageWindow/Frame/Heading": "title.language_heading",
+    "Canvas/InfoWindow/Credits/Label": "title.info_credits",
+    "Canvas/InfoWindow/Privacy/Label": "title.info_privacy",
+    "Canvas/InfoWindow/Rate Us/Label": "title.rate_button",
+}
+MAP_TEXTS = {
+    "countrysideLabel": ("world.countryside", BOLD), "outbackLabel": ("world.outback", BOLD),
+    "jungleLabel": ("world.jungle", BOLD), "minesLabel": ("world.mines", BOLD),
+    "volcanoLabel": ("world.volcano", BOLD), "desertLabel": ("world.desert", BOLD), "snowLabel": ("world.snow", BOLD),
+    "Canvas/Back/Label": "map.back",
+    "Canvas/LoadingBar/LevelCaption": "loading.level",
+    "Canvas/LoadingBar/Loading": "loading.loading",
+}
+# Filled from the tapped world's label when a level launches.
+MAP_FONT_ONLY = ["Canvas/LoadingBar/Title Text"]
+
+
+def language_buttons(W):
+    """The language window's fifteen flag buttons, in code order; each stores its language."""
+    values = [v for _, _, _, v, _ in LANGUAGES]
+    # Button value i stores code CODE_OF_VALUE[i]: the Englishes are swapped.
+    code_of_value = [6, 1, 2, 3, 4, 5, 0, 7, 8, 9, 10, 11, 12, 13, 14]
+    out = []
+    for code, (name, font, flag, _, _) in enumerate(LANGUAGES):
+        value = values[code_of_value.index(code)]
+        x, y = -330 + (code % 3) * 330, 170 - (code // 3) * 90
+        path = W + "LanguageWindow/Frame/Lang%02d" % code
+        b = button("Lang%02d" % code, (x, y), (300, 76), name, "LanguageSelector", fsize=32, target=path,
+                   component="LanguageChild", extra=[{"type": "LanguageChild", "language": value}, {"type": "language_zoom"}],
+                   children=[obj("Flag", rect((-110, 0), (66, 44)), [{"type": "Image", "sprite": flag, "raycastTarget": False}])])
+        lbl = b["children"][0]
+        lbl["rect"] = rect((35, 0), (220, 76))
+        lbl["components"][0]["font"] = font
+        press(b, path, "language_zoom")
+        out.append(b)
+    return out
+
+
+def language_flag_button(W):
+    """The title's language button shows the chosen language's flag."""
+    b = button("Language", (290, 110), (150, 150), "", "ShowLanguageWindow", sprite="ui_disc", fsize=30, amin=(0, 0))
+    b["children"] = [obj("Flag", rect((0, 0), (96, 64)), [{"type": "Image", "sprite": "flag_gb", "raycastTarget": False}])]
+    flags = {"type": "LanguageMain", "flagIcon": W + "Language/Flag"}
+    for _, _, flag, _, field in LANGUAGES:
+        flags[field] = flag
+    b["components"].append(flags)
+    return b
+
+
+def flag_sprites():
+    W_, H_ = 90, 60
+
+    def flag(shapes):
+        return {"size": [W_, H_], "pixelsPerUnit": 100,
+                "shapes": shapes + [{"type": "rect", "outline": 2, "color": "#00000040"}]}
+
+    def bands(colors, vertical=False):
+        n = len(colors)
+        if vertical:
+            return [{"type": "rect", "rect": [W_ * i / n, 0, W_ / n, H_], "color": c} for i, c in enumerate(colors)]
+        return [{"type": "rect", "rect": [0, H_ - H_ * (i + 1) / n, W_, H_ / n], "color": c} for i, c in enumerate(colors)]
+
+    def star(cx, cy, r, color, turn=0.0):
+        pts = []
+        for k in range(10):
+            a = math.pi / 2 + turn + k * math.pi / 5
+            rr = r if k % 2 == 0 else r * 0.4
+            pts.append([round(cx + rr * math.cos(a), 2), round(cy + rr * math.sin(a), 2)])
+        return {"type": "polygon", "points": pts, "color": color}
+
+    def bar(x0, y0, x1, y1, width, color):
+        dx, dy = x1 - x0, y1 - y0
+        l = math.hypot(dx, dy)
+        nx, ny = -dy / l * width / 2, dx / l * width / 2
+        return {"type": "polygon", "points": [[x0 + nx, y0 + ny], [x1 + nx, y1 + ny], [x1 - nx, y1 - ny], [x0 - nx, y0 - ny]],
+                "color": color}
+
+    cross = lambda cx, w, color: [{"type": "rect", "rect": [cx - w / 2, 0, w, H_], "color": color},
+                                  {"type": "rect", "rect": [0, H_ / 2 - w / 2, W_, w], "color": color}]
+    us = bands(["#b22234" if i % 2 == 0 else "#ffffff" for i in range(13)])
+    us.append({"type": "rect", "rect": [0, H_ - H_ * 7 / 13, W_ * 0.4, H_ * 7 / 13], "color": "#3c3b6e"})
+    for row in range(4):
+        for col in range(5):
+            us.append({"type": "circle", "center": [4 + col * 6.8, H_ - 4 - row * 7.3], "radius": 1.3, "color": "#ffffff"})
+    korea = [{"type": "rect", "color": "#ffffff"},
+             {"type": "circle", "center": [45, 30], "radius": 15, "color": "#cd2e3a"},
+             # the blue lower half of the circle
+             {"type": "polygon", "points": [[round(45 + 15 * math.cos(math.pi * k / 12), 2),
+                                             round(30 - 15 * math.sin(math.pi * k / 12), 2)] for k in range(13)],
+              "color": "#0047a0"}]
+    for (x0, y0, x1, y1) in [(14, 46, 22, 54), (68, 54, 76, 46), (14, 14, 22, 6), (68, 6, 76, 14)]:
+        for k in (-3, 0, 3):
+            mx, my = (y1 - y0) / 8, -(x1 - x0) / 8
+            korea.append(bar(x0 + mx * k / 3 * 2, y0 + my * k / 3 * 2, x1 + mx * k / 3 * 2, y1 + my * k / 3 * 2, 1.8, "#000000"))
+    return {
+        "flag_gb": flag([{"type": "rect", "color": "#012169"},
+                         bar(0, 0, W_, H_, 12, "#ffffff"), bar(0, H_, W_, 0, 12, "#ffffff"),
+                         bar(0, 0, W_, H_, 4, "#c8102e"), bar(0, H_, W_, 0, 4, "#c8102e"),
+                         *cross(W_ / 2, 18, "#ffffff"), *cross(W_ / 2, 10, "#c8102e")]),
+        "flag_in": flag(bands(["#ff9933", "#ffffff", "#138808"]) +
+                        [{"type": "circle", "center": [45, 30], "radius": 8, "outline": 1.6, "color": "#000080"},
+                         {"type": "circle", "center": [45, 30], "radius": 1.8, "color": "#000080"}]),
+        "flag_pt": flag([{"type": "rect", "rect": [0, 0, 36, H_], "color": "#006600"},
+                         {"type": "rect", "rect": [36, 0, 54, H_], "color": "#ff0000"},
+                         {"type": "circle", "center": [36, 30], "radius": 11, "color": "#ffcc00"},
+                         {"type": "roundedRect", "rect": [31, 22, 10, 14], "radius": 4, "color": "#ffffff"}]),
+        "flag_es": flag([{"type": "rect", "color": "#aa151b"}, {"type": "rect", "rect": [0, 15, W_, 30], "color": "#f1bf00"}]),
+        "flag_de": flag(bands(["#000000", "#dd0000", "#ffce00"])),
+        "flag_id": flag(bands(["#ce1126", "#ffffff"])),
+        "flag_us": flag(us),
+        "flag_ru": flag(bands(["#ffffff", "#0039a6", "#d52b1e"])),
+        "flag_kr": flag(korea),
+        "flag_jp": flag([{"type": "rect", "color": "#ffffff"}, {"type": "circle", "center": [45, 30], "radius": 18, "color": "#bc002d"}]),
+        "flag_sa": flag([{"type": "rect", "color": "#006c35"},
+                         {"type": "roundedRect", "rect": [22, 34, 46, 8], "radius": 3, "color": "#ffffff"},
+                         {"type": "rect", "rect": [24, 20, 42, 3], "color": "#ffffff"},
+                         {"type": "rect", "rect": [62, 17, 3, 9], "color": "#ffffff"}]),
+        "flag_fr": flag(bands(["#0055a4", "#ffffff", "#ef4135"], True)),
+        "flag_it": flag(bands(["#009246", "#ffffff", "#ce2b37"], True)),
+        "flag_cn": flag([{"type": "rect", "color": "#de2910"}, star(15, 45, 9, "#ffde00"),
+                         star(30, 54, 3, "#ffde00", 0.5), star(36, 48, 3, "#ffde00", 0.2),
+                         star(36, 39, 3, "#ffde00", -0.2), star(30, 33, 3, "#ffde00", -0.5)]),
+        "flag_dk": flag([{"type": "rect", "color": "#c8102e"},
+                         {"type": "rect", "rect": [28, 0, 9, H_], "color": "#ffffff"},
+                         {"type": "rect", "rect": [0, 25.5, W_, 9], "color": "#ffffff"}]),
+    }
+
+
 def hints_window(W):
     """The title's hints browser: the eleven pages and the arrows that turn them."""
     import hint_content as hc
@@ -111,7 +338,7 @@ def hints_window(W):
         *[hc.hint_page(page, (0, -50), (980, 560)) for page in hc.TITLE_PAGES],
         part(button("Exit", (580, 340), (90, 90), "X", "destroyHintsWindow", sprite="ui_disc", color="#e0312a", text_color="#ffffff")),
         obj("HintWindowTitleHolder", rect((0, 300), (800, 100)), children=[
-            part(obj("HintWindowTitle", full(), [label("<b>%s</b>" % hc.english("hint.heading"), 60)]))]),
+            part(obj("HintWindowTitle", full(), hc.text_label("hint.heading", 60, fmt=BOLD)))]),
     ])
 
 
@@ -120,7 +347,7 @@ def credits_window(W):
     import hint_content as hc
     scroller, viewport = hc.credits_roll(W + "CreditsWindow", (1300, 720), [{"type": "Image", "color": "#101826f0"}])
     return obj("CreditsWindow", full(), scroller, [
-        obj("Heading", rect((0, -70), (1000, 100), (0.5, 1)), [label("<b>%s</b>" % hc.english("credits.title"), 64, "#ffd84a")]),
+        obj("Heading", rect((0, -70), (1000, 100), (0.5, 1)), hc.text_label("credits.title", 64, "#ffd84a", fmt=BOLD)),
         viewport,
         button("Close", (-90, -90), (110, 110), "X", "HideCreditsWindow", sprite="ui_disc", color="#e0312a",
                text_color="#ffffff", amin=(1, 1)),
@@ -131,7 +358,7 @@ def privacy_window(W):
     """The privacy policy in a scroll view; its link opens the store page."""
     import hint_content as hc
     return obj("PrivacyPolicyWindow", full(), [{"type": "Image", "color": "#101826f0"}], [
-        obj("Heading", rect((0, -70), (1000, 100), (0.5, 1)), [label("<b>%s</b>" % hc.english("privacy.title"), 60)]),
+        obj("Heading", rect((0, -70), (1000, 100), (0.5, 1)), hc.text_label("privacy.title", 60, fmt=BOLD)),
         obj("PrivacyViewport", rect((0, -40), (1300, 720)),
             [{"type": "Image", "color": "#ffffff10"}, {"type": "RectMask"},
              {"type": "ScrollView", "content": W + "PrivacyPolicyWindow/PrivacyViewport/Content"}],
@@ -153,17 +380,7 @@ def title_scene():
         part(button("DontShow", (200, -230), (320, 100), "Don't ask", "DontShowRate", color="#c9d3e0")),
         part(button("Close", (460, 280), (90, 90), "X", "HideRateUsWindow", sprite="ui_disc", color="#e0312a", text_color="#ffffff")),
     ])
-    languages = ["English (UK)", "हिन्दी", "Português", "Español", "Deutsch", "Indonesia", "English (US)", "Русский",
-                 "한국어", "日本語", "العربية", "Français", "Italiano", "中文", "Dansk"]
-    fonts = ["standard", "hindi", "other", "other", "other", "other", "standard", "other", "korean", "japanese",
-             "arabic", "other", "other", "chinese", "other"]
-    lang_buttons = []
-    for i, (name, font) in enumerate(zip(languages, fonts)):
-        x, y = -330 + (i % 3) * 330, 170 - (i // 3) * 90
-        b = button("Lang%02d" % i, (x, y), (300, 76), name, "HideLanguageWindow", fsize=32, extra=[{"type": "language_zoom"}])
-        b["children"][0]["components"][0]["font"] = font
-        press(b, W + "LanguageWindow/Frame/" + b["name"], "language_zoom")
-        lang_buttons.append(b)
+    lang_buttons = language_buttons(W)
     lang_frame = frame("Frame", (1100, 720), "Language")
     lang_frame["children"] += lang_buttons
     language = obj("LanguageWindow", full(), children=[
@@ -205,7 +422,7 @@ def title_scene():
         button("Settings", (-110, 110), (150, 150), "Settings", "SettingsAction", sprite="ui_disc", color="#ffffff", fsize=26, amin=(1, 0)),
         button("Trophy", (-290, 110), (150, 150), "Trophy", "ThrophyAction", sprite="ui_disc", color="#ffffff", fsize=26, amin=(1, 0)),
         button("Info", (110, 110), (150, 150), "Info", "ShowInfoWindow", sprite="ui_disc", fsize=30, amin=(0, 0)),
-        button("Language", (290, 110), (150, 150), "Lang", "ShowLanguageWindow", sprite="ui_disc", fsize=30, amin=(0, 0)),
+        language_flag_button(W),
         button("Hints", (470, 110), (150, 150), "Hints", "createHintsWindow", sprite="ui_disc", fsize=30, amin=(0, 0)),
         button("Rate", (650, 110), (150, 150), "Rate", "ShowRateusWindow", sprite="ui_disc", fsize=30, amin=(0, 0)),
         button("Facebook", (830, 110), (150, 150), "Like", "Facebooklink", sprite="ui_disc", color="#4c6ef5", text_color="#ffffff", fsize=30, amin=(0, 0)),
@@ -400,10 +617,10 @@ def write(path, doc):
 
 
 if __name__ == "__main__":
-    write("scenes/Title.json", title_scene())
-    write("scenes/Map.json", map_scene())
-    for name, doc in sprites().items():
+    texts = load_texts()
+    write("scenes/Title.json", add_texts(title_scene(), TITLE_TEXTS, texts))
+    write("scenes/Map.json", add_font_switch(add_texts(map_scene(), MAP_TEXTS, texts), MAP_FONT_ONLY))
+    for name, doc in {**sprites(), **flag_sprites()}.items():
         write("sprites/%s.json" % name, doc)
     import hint_content
     hint_content.write_pictures()
-    hint_content.write_texts()

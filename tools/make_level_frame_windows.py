@@ -7,7 +7,7 @@ import json
 import os
 
 import hint_content as hc
-from make_frontend_scenes import ROOT, label, obj, rect
+from make_frontend_scenes import BOLD, ROOT, obj, rect
 
 FRAME = os.path.join(ROOT, "templates", "LevelFrame.json")
 WINDOW = "Canvas/HintsWindow"
@@ -26,6 +26,14 @@ def set_component(o, component):
     o["components"] = [c for c in o.get("components", []) if c.get("type") != component["type"]] + [component]
 
 
+def texts(o, key, fmt="{}"):
+    """Gives the label on `o` the texts of `key`, keeping its look."""
+    own = components(o, "Label")[0]
+    new = hc.text_label(key, own["fontSize"], fmt=fmt)
+    own["text"] = new[0]["text"]
+    set_component(o, new[1])
+
+
 def hints_window(window):
     """The pages go between the panel and the exit button, so they draw over the one and under the other."""
     keep = [c for c in window["children"] if c["name"] not in {hc.PAGE_NAMES.get(p, p) for p in hc.PAGES}]
@@ -34,7 +42,7 @@ def hints_window(window):
     set_component(window, {"type": "HintWindow", "hintButton": "Canvas/ControlsWindow/HintButton", "hint": "noHint",
                            **hc.page_fields(WINDOW, hc.PAGES)})
     heading = child(child(window, "HintWindowTitleHolder"), "HintWindowTitle")
-    components(heading, "Label")[0]["text"] = "<b>%s</b>" % hc.english("hint.heading")
+    texts(heading, "hint.heading", BOLD)
 
 
 def hint_button(controls):
@@ -51,9 +59,43 @@ def credits_window(window):
     window["components"] = scroller
     viewport["rect"]["anchoredPosition"] = [0, 20]
     title = child(window, "Title")
-    components(title, "Label")[0]["text"] = "<b>%s</b>" % hc.english("credits.title")
-    finished = obj("Finished", rect((0, -240), (1400, 80), (0.5, 1)), [label(hc.english("credits.finished"), 46, "#ffffff")])
-    window["children"] = [title, finished, viewport, child(window, "MainMenuButton")]
+    texts(title, "credits.title", BOLD)
+    finished = obj("Finished", rect((0, -240), (1400, 80), (0.5, 1)), hc.text_label("credits.finished", 46))
+    menu = child(window, "MainMenuButton")
+    texts(child(menu, "Label"), "frame.main_menu")
+    loading = path + "/Loading"
+    set_component(menu, {"type": "Load_Level_Loadingwindow", "LoadingAnimation": loading,
+                         "loadingbar": loading + "/Bar/Fill", "levelWaitTime": 0.2})
+    next(c for c in menu["components"] if c["type"] == "Button")["onClick"] = [
+        {"target": path + "/MainMenuButton", "op": "LoadLevel", "arg": "Title", "component": "Load_Level_Loadingwindow"}]
+    click = obj("click", None, [{"type": "AudioSource", "clip": "click"}])
+    menu["rect"]["anchoredPosition"] = [230, 160]
+    window["children"] = [title, finished, viewport, menu, world_map_button(menu, path), click, loading_screen(loading)]
+
+
+def world_map_button(menu, window_path):
+    """Beside the main menu button: straight to the map, to play any level again."""
+    button = json.loads(json.dumps(menu))
+    button["name"] = "WorldMapButton"
+    button["rect"]["anchoredPosition"] = [-230, 160]
+    button["components"] = [c for c in button["components"] if c["type"] in ("Image", "Button")] + [{"type": "Load_Level", "level": "Map"}]
+    next(c for c in button["components"] if c["type"] == "Button")["onClick"] = [
+        {"target": window_path + "/WorldMapButton", "op": "LoadLevel", "component": "Load_Level"}]
+    texts(child(button, "Label"), "credits.world_map")
+    return button
+
+
+def loading_screen(path):
+    """On the way back to the title: out of black, a bar that fills in a second and a half."""
+    bar = obj("Bar", rect((0, -60), (1000, 60)), [{"type": "Image", "sprite": "ui_panel", "color": "#101826"}], [
+        obj("Fill", rect((0, 0), (-12, -12), (0, 0), (1, 1)),
+            [{"type": "Image", "color": "#7ed957", "fillMethod": "horizontal", "fillOrigin": "left", "fillAmount": 0}])])
+    black = obj("Black", rect((0, 0), (0, 0), (0, 0), (1, 1)),
+                [{"type": "Image", "color": "#000000", "raycastTarget": False}, {"type": "Animator", "controller": "Fade"}])
+    return obj("Loading", rect((0, 0), (0, 0), (0, 0), (1, 1)),
+               [{"type": "Image", "color": "#0f1826"}, {"type": "loadingBarLevel", "loadingtime": 1.5, "loadingbar": path + "/Bar/Fill"},
+                {"type": "black_screen", "blackscreen": path + "/Black"}],
+               [obj("Caption", rect((0, 60), (800, 90)), hc.text_label("loading.loading", 56)), bar, black], active=False)
 
 
 # The hint page each level scene shows (its HintWindow::hint over the frame's noHint).
@@ -100,7 +142,6 @@ def main():
     credits_window(child(canvas, "CreditsWindow"))
     with open(FRAME, "w") as f:
         json.dump(frame, f, ensure_ascii=False, indent=1)
-        f.write("\n")
     for scene, hint in LEVEL_HINTS.items():
         set_level_hint(scene, hint)
 

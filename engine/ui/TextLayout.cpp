@@ -4,6 +4,7 @@
 
 #include <SDL_ttf.h>
 #include <fribidi.h>
+#include <linebreak.h>
 
 #include <algorithm>
 #include <cmath>
@@ -41,12 +42,6 @@ bool followsNeighbour(char32_t c) {
     return c <= 0x20 || in(c, 0x300, 0x36F) || in(c, 0x200B, 0x200F) || in(c, 0x2028, 0x202E) || in(c, 0x2060, 0x2069);
 }
 
-// Lines may break before or after these without a space (Chinese and Japanese).
-bool breaksAnywhere(char32_t c) {
-    return in(c, 0x3000, 0x30FF) || in(c, 0x3400, 0x4DBF) || in(c, 0x4E00, 0x9FFF) || in(c, 0xF900, 0xFAFF) ||
-           in(c, 0xFF00, 0xFFEF);
-}
-
 struct CharInfo {
     size_t span = 0;
     int level = 0;
@@ -70,6 +65,7 @@ public:
         : text_(text), begin_(begin), end_(end), settings_(s) {
         const size_t n = end - begin;
         info_.resize(n);
+        resolveBreaks();
         resolveLevels();
         resolveScripts();
         resolveFonts();
@@ -108,6 +104,17 @@ public:
 
 private:
     CharInfo& at(size_t i) { return info_[i - begin_]; }
+
+    // The Unicode line-breaking rules: between CJK characters but never before closing
+    // punctuation or after an opening bracket, and never inside a Latin word.
+    void resolveBreaks() {
+        static const bool ready = (init_linebreak(), true);
+        (void)ready;
+        const size_t n = end_ - begin_;
+        breaks_.assign(n, LINEBREAK_NOBREAK);
+        static_assert(sizeof(utf32_t) == sizeof(char32_t));
+        set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text_.text.data() + begin_), n, nullptr, breaks_.data());
+    }
 
     void resolveLevels() {
         const size_t n = end_ - begin_;
@@ -183,11 +190,8 @@ private:
         }
     }
 
-    bool breakBefore(size_t i) const {
-        const char32_t prev = text_.text[i - 1], cur = text_.text[i];
-        if (isSpace(cur)) return false; // spaces stay with the word before them
-        return isSpace(prev) || breaksAnywhere(prev) || breaksAnywhere(cur);
-    }
+    // Spaces stay with the word before them: the rules allow a break after a space, not before.
+    bool breakBefore(size_t i) const { return breaks_[i - 1 - begin_] == LINEBREAK_ALLOWBREAK; }
 
     // Calls f(first, last) for each stretch of [a, b) that shapes as one run.
     template <class F> void forEachPiece(size_t a, size_t b, F&& f) {
@@ -289,6 +293,7 @@ private:
     size_t begin_, end_;
     const TextLayout::Settings& settings_;
     std::vector<CharInfo> info_;
+    std::vector<char> breaks_; ///< after each character: a LINEBREAK_* value
     TTF_Font* base_ = nullptr;
 };
 

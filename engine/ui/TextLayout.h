@@ -3,8 +3,9 @@
 // draws and hit-tests links with.
 //
 //   TextLayout::build(text, settings)   paragraphs split at '\n'; each paragraph's directions
-//                                       from fribidi's bidi algorithm; lines broken at spaces
-//                                       (and between CJK characters) to fit the wrap width
+//                                       from fribidi's bidi algorithm; lines broken where the
+//                                       Unicode line-breaking rules (libunibreak) allow, to fit
+//                                       the wrap width
 //   TextRun        one piece of a line shaped in one call: one font, one direction, one script
 //   rasterize()    the block as RGBA pixels (runs rendered by SDL2_ttf, shaped by HarfBuzz)
 //   linkAt()       the link id of the run under a point

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/ui/Label.h"
+#include "game/frontend/FixArabic3DText.h"
+#include "game/frontend/LanguageCode.h"
 #include "game/level/GameScript.h"
 #include "game/level/LevelLookup.h"
 #include "game/missions/MissionLookup.h"
@@ -16,20 +18,6 @@ void TypeWriter::describe(engine::TypeBuilder<TypeWriter>& t) {
         .field("TypeSpeed", &TypeWriter::TypeSpeed)
         .field("starttyping", &TypeWriter::starttyping);
 }
-
-namespace {
-
-constexpr int kArabic = 10;
-
-// The Arabic fix lives with the languages; it is reached through its type table, as a scene's
-// bindings reach it, and a label without one keeps the unshaped text.
-void correctArabicText(engine::GameObject& label) {
-    engine::Component* fix = label.getComponent("FixArabic3DText");
-    const engine::OperationInfo* op = fix ? fix->type().operation("CorrectArabicText") : nullptr;
-    if (op) op->call(*fix, {});
-}
-
-} // namespace
 
 int TypeWriter::utf16Length(const std::string& text) {
     int units = 0;
@@ -57,7 +45,9 @@ engine::Routine TypeWriter::AnimateText() {
     DisplayTextarray = {missionText};
     currentlyDisplayingText = 0;
     if (DisplayText) DisplayText->text = missionText;
-    if (engine::prefs().getInt("language") == kArabic) correctArabicText(gameObject());
+    // A label without the fix keeps the unshaped text.
+    if (storedLanguage() == kArabicLanguage)
+        if (auto* fix = gameObject().getComponent<FixArabic3DText>()) fix->CorrectArabicText();
     if (MissionTracker* tracker = missionTracker()) tracker->missionTypingOngoing = true;
     i = 0;
     const int length = utf16Length(DisplayTextarray[static_cast<size_t>(currentlyDisplayingText)]);

@@ -1,0 +1,18 @@
+#include "game/frontend/LanguageCode.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/WorldLabel.h"
+
+namespace game {
+
+int storedLanguage() { return engine::prefs().getInt("language", 0); }
+
+LabelFields LabelFields::of(engine::GameObject* object) {
+    if (!object) return {};
+    if (auto* label = object->getComponent<engine::Label>()) return {&label->text, &label->font, &label->fontSize};
+    if (auto* label = object->getComponent<engine::WorldLabel>()) return {&label->text, &label->font, &label->fontSize};
+    return {};
+}
+
+} // namespace game
