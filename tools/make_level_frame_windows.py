@@ -2,9 +2,11 @@
 """Writes the level frame's hint window and credits window into assets/templates/LevelFrame.json
 (the rest of that file is edited by hand): the thirteen hint pages with the HintWindow that shows
 them, the hint button's useHint, and the credits that roll after the last level, with their music.
-Run it again after changing a page, a picture or a text (tools/hint_texts.py)."""
+Run it again after changing a page or a text of assets/texts ("hint.*", "credits.*", "privacy.*");
+`--check` only reports the files that are behind (exit 1)."""
 import json
 import os
+import sys
 
 import hint_content as hc
 from make_frontend_scenes import BOLD, ROOT, obj, rect
@@ -111,40 +113,50 @@ def with_hint(frame, hint):
     return frame
 
 
-def set_level_hint(scene, hint):
-    """Writes the level's hint into its frame's overrides, keeping the file's own layout: either
-    the frame is one line of its own, or the file is indented by one."""
-    path = os.path.join(ROOT, "scenes", scene + ".json")
-    with open(path) as f:
-        lines = f.read().split("\n")
+def level_with_hint(text, hint):
+    """The level scene `text` with its hint in its frame's overrides, in the file's own layout:
+    either the frame is one line of its own, or the file is indented by one."""
+    lines = text.split("\n")
     for i, line in enumerate(lines):
         body = line.strip().rstrip(",")
-        if not body.startswith('{"template": "LevelFrame"'):
-            continue
-        frame = with_hint(json.loads(body), hint)
-        lines[i] = line[:len(line) - len(line.lstrip())] + json.dumps(frame) + ("," if line.rstrip().endswith(",") else "")
-        text = "\n".join(lines)
-        break
-    else:
-        doc = json.loads("\n".join(lines))
-        with_hint(next(o for o in doc["objects"] if o.get("template") == "LevelFrame"), hint)
-        text = json.dumps(doc, ensure_ascii=False, indent=1)
-    with open(path, "w") as f:
-        f.write(text)
+        if body.startswith('{"template": "LevelFrame"'):
+            frame = with_hint(json.loads(body), hint)
+            lines[i] = line[:len(line) - len(line.lstrip())] + json.dumps(frame) + ("," if line.rstrip().endswith(",") else "")
+            return "\n".join(lines)
+    doc = json.loads(text)
+    with_hint(next(o for o in doc["objects"] if o.get("template") == "LevelFrame"), hint)
+    return json.dumps(doc, ensure_ascii=False, indent=1)
 
 
-def main():
-    with open(FRAME) as f:
-        frame = json.load(f)
+def frame_with_windows(text):
+    frame = json.loads(text)
     canvas = next(o for o in frame["objects"] if o.get("name") == "Canvas")
     hints_window(child(canvas, "HintsWindow"))
     hint_button(next(c for c in canvas["children"] if c.get("template") == "ControlsWindow"))
     credits_window(child(canvas, "CreditsWindow"))
-    with open(FRAME, "w") as f:
-        json.dump(frame, f, ensure_ascii=False, indent=1)
-    for scene, hint in LEVEL_HINTS.items():
-        set_level_hint(scene, hint)
+    return json.dumps(frame, ensure_ascii=False, indent=1)
+
+
+def main(check):
+    """Rewrites the files; with --check only lists those behind the texts and pages (exit 1)."""
+    jobs = [(FRAME, frame_with_windows)]
+    jobs += [(os.path.join(ROOT, "scenes", scene + ".json"), lambda text, h=hint: level_with_hint(text, h))
+             for scene, hint in LEVEL_HINTS.items()]
+    stale = []
+    for path, make in jobs:
+        with open(path) as f:
+            old = f.read()
+        new = make(old)
+        if new == old:
+            continue
+        stale.append(os.path.relpath(path, os.path.join(ROOT, "..")))
+        if not check:
+            with open(path, "w") as f:
+                f.write(new)
+    for path in stale:
+        print(("behind the hint and credit texts: " if check else "wrote ") + path)
+    return 1 if check and stale else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main("--check" in sys.argv[1:]))
