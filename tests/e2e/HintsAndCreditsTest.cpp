@@ -1,10 +1,13 @@
 // The shipped hint windows and credits: level "1" shows its hint page from the hint button; the
 // title's browser turns its eleven pages; the credits after the last level roll through their
-// viewport and go back to the title behind a loading screen.
+// viewport and go back to the title behind a loading screen; the privacy policy's link is a web
+// address, which a headless run logs instead of opening.
 
 #include "support/ShippedGame.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frontend/CreditsScroll.h"
@@ -70,6 +73,38 @@ TEST_F(HintsAndCredits, TheLastLevelsCreditsRollAndLeadBackToTheTitle) {
     EXPECT_EQ(eng->scenes().activeSceneName(), "1");
     frames(150); // the bar is full after a second and a half
     EXPECT_EQ(eng->scenes().activeSceneName(), "Title");
+}
+
+TEST_F(HintsAndCredits, ThePrivacyLinkIsTheStorePageAndAHeadlessRunOnlyLogsIt) {
+    loadScene("Title");
+    frames(1);
+    find("Main Camera").getComponent<game::Title>()->ShowPrivacyWindow();
+    frames(2);
+    auto& text = find("Canvas/PrivacyPolicyWindow/PrivacyViewport/Content");
+    const engine::TextLayout* layout = text.getComponent<engine::Label>()->layout();
+    ASSERT_NE(layout, nullptr);
+    const engine::TextRun* link = nullptr;
+    float lineTop = 0, lineHeight = 0;
+    for (const engine::TextLine& line : layout->lines)
+        for (const engine::TextRun& run : line.runs)
+            if (!run.link.empty()) {
+                link = &run;
+                lineTop = line.y;
+                lineHeight = line.height;
+            }
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->link, "https://play.google.com/store/apps/details?id=com.diggerworks.game");
+    auto& rect = *text.getComponent<engine::RectTransform>();
+    const float scale = find("Canvas").getComponent<engine::Canvas>()->scaleFactor();
+    const engine::FloatRect r = rect.rect();
+    const engine::Vec2 at = rect.localToScreen().apply(
+        {r.x + (link->x + link->width / 2) / scale, r.y + r.height - (lineTop + lineHeight / 2) / scale});
+    engine::LogCapture log;
+    eng->input().mousePress(at);
+    frames(1);
+    eng->input().mouseRelease(at);
+    frames(1);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "would open " + link->link));
 }
 
 } // namespace
