@@ -37,7 +37,10 @@ void HintWindow::onSecondPass() {
     if (hint == HintTypes::noHint) disableHintButton();
 }
 
-void HintWindow::ShowHint() { startRoutine(showAfterWindowOpens()); }
+void HintWindow::ShowHint() {
+    pendingShow_.stop();
+    pendingShow_ = startRoutine(showAfterWindowOpens());
+}
 
 engine::Routine HintWindow::showAfterWindowOpens() {
     co_await engine::seconds(0.15f);
@@ -46,6 +49,7 @@ engine::Routine HintWindow::showAfterWindowOpens() {
 }
 
 void HintWindow::HideHint() {
+    pendingShow_.stop();
     if (engine::GameObject* p = page(hint)) p->setActive(false);
 }
 

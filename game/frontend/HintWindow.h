@@ -2,10 +2,11 @@
 // HintWindow: the level's hint window (the level controller's HintsWindow). `hint` picks the page
 // this level shows; a level without one (noHint) keeps its hint button disabled. The controller
 // calls ShowHint as the window opens — the page appears 0.15 game seconds later, once the window
-// has grown in — and HideHint as it closes.
+// has grown in — and HideHint as it closes (a page still waiting to appear then never does).
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "game/frontend/HintTypes.h"
 #include "game/uianim/ContentWarning.h"
 
@@ -35,6 +36,7 @@ private:
     void disableHintButton();
     /// The page object of `type`; null for noHint (and, with a warning, for a page left unset).
     engine::GameObject* page(HintTypes type);
+    engine::RoutineHandle pendingShow_;
     ContentWarning missingPage_;
 };
 

@@ -58,6 +58,16 @@ TEST_F(HintWindowTest, TheLevelsPageShowsOnceTheWindowHasGrownInAndGoesWithIt) {
     EXPECT_FALSE(pageShown("TankPage"));
 }
 
+TEST_F(HintWindowTest, AWindowClosedBeforeItsPageAppearsLeavesThePageHidden) {
+    startLevelWithHint("battleTank");
+    eng.frames(2);
+    level().createHintsWindow();
+    eng.frames(3);
+    level().destroyHintsWindow();
+    eng.frames(20);
+    EXPECT_FALSE(pageShown("TankPage"));
+}
+
 TEST_F(HintWindowTest, ALevelWithoutAHintDisablesTheButtonAndShowsNoPage) {
     startLevelWithHint("noHint");
     eng.frames(2);
