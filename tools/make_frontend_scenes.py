@@ -211,16 +211,37 @@ MAP_TEXTS = {
 }
 # Filled from the tapped world's label when a level launches.
 MAP_FONT_ONLY = ["Canvas/LoadingBar/Title Text"]
+# Labels whose text is too long for their button in some languages: the smaller sizes by field.
+TITLE_FONT_SIZES = {
+    "Canvas/RateUsWindow/DontShow/Label": {"French": 32},
+    "Canvas/InfoWindow/Privacy/Label": {"Russian": 34},
+}
+SIZE_FIELDS = ["britishenglishFontSize", "hindiFontSize", "portugueseFontSize", "spanishFontSize", "germanFontSize",
+               "indonesianFontSize", "americanEnglishFontSize", "russianFontSize", "koreanFontSize", "japaneseFontSize",
+               "arabicFontSize", "frenchFontSize", "italianFontSize", "chineseFontSize", "danishFontSize"]
+
+
+def font_sizes(o, path, smaller):
+    """A LanguageFontSize for the label object `o` at `path`: its own size, except where `smaller` says."""
+    size = next(c for c in o["components"] if c["type"] == "Label")["fontSize"]
+    sizes = {"type": "LanguageFontSize", "langText": path}
+    for field, name in zip(LANGUAGE_FIELDS, SIZE_FIELDS):
+        sizes[name] = smaller.get(field, size)
+    return sizes
+
+
+def add_font_sizes(scene, table):
+    for path, smaller in table.items():
+        o = find_path(scene["objects"], path)
+        o["components"].append(font_sizes(o, path, smaller))
+    return scene
 
 
 def language_buttons(W):
     """The language window's fifteen flag buttons, in code order; each stores its language."""
-    values = [v for _, _, _, v, _ in LANGUAGES]
-    # Button value i stores code CODE_OF_VALUE[i]: the Englishes are swapped.
-    code_of_value = [6, 1, 2, 3, 4, 5, 0, 7, 8, 9, 10, 11, 12, 13, 14]
     out = []
-    for code, (name, font, flag, _, _) in enumerate(LANGUAGES):
-        value = values[code_of_value.index(code)]
+    # A button's value names its language; LanguageChild turns it into the code.
+    for code, (name, font, flag, value, _) in enumerate(LANGUAGES):
         x, y = -330 + (code % 3) * 330, 170 - (code // 3) * 90
         path = W + "LanguageWindow/Frame/Lang%02d" % code
         b = button("Lang%02d" % code, (x, y), (300, 76), name, "LanguageSelector", fsize=32, target=path,
@@ -618,7 +639,7 @@ def write(path, doc):
 
 if __name__ == "__main__":
     texts = load_texts()
-    write("scenes/Title.json", add_texts(title_scene(), TITLE_TEXTS, texts))
+    write("scenes/Title.json", add_font_sizes(add_texts(title_scene(), TITLE_TEXTS, texts), TITLE_FONT_SIZES))
     write("scenes/Map.json", add_font_switch(add_texts(map_scene(), MAP_TEXTS, texts), MAP_FONT_ONLY))
     for name, doc in {**sprites(), **flag_sprites()}.items():
         write("sprites/%s.json" % name, doc)

@@ -11,6 +11,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WorldLabel.h"
+#include "game/frontend/LanguageChild.h"
 #include "game/frontend/LanguageCode.h"
 #include "game/frontend/LanguageTransformer.h"
 #include "game/frontend/LanguageTransformerStandalone.h"
@@ -115,6 +116,13 @@ TEST_F(LanguageTexts, TheLanguageWindowSwitchesTheTitleOnTheNextFrame) {
     EXPECT_EQ(eng->prefs().getInt("language"), 9);
     EXPECT_EQ(label("Canvas/Play/Label").font, "chinese") << "Japanese is shown in the Chinese font";
     EXPECT_EQ(label("Canvas/Play/Label").text, "プレイ");
+
+    // The window lists the languages in code order: each button stores its own place.
+    for (int code = 0; code < game::kLanguageCount; ++code) {
+        const std::string path = "Canvas/LanguageWindow/Frame/Lang" + std::string(code < 10 ? "0" : "") + std::to_string(code);
+        find(path).getComponent<game::LanguageChild>()->LanguageSelector();
+        EXPECT_EQ(eng->prefs().getInt("language"), code) << path;
+    }
 }
 
 TEST_F(LanguageTexts, EveryShippedLabelAndMissionTextExistsInEveryLanguageWithEveryGlyph) {

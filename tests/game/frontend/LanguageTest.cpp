@@ -201,3 +201,54 @@ TEST_F(LanguageTest, TheMissionTextIsShapedOnceWhenTheLanguageIsArabic) {
 }
 
 } // namespace
+
+namespace {
+
+class LanguageContentTest : public ::testing::Test {
+protected:
+    LanguageContentTest() {
+        engine::registerUiTypes();
+        game::registerGameTypes();
+        eng.start();
+    }
+    void load(const std::string& json) {
+        eng.write("scenes/c.json", json);
+        std::string error;
+        ASSERT_TRUE(eng->scenes().loadNow("c", &error)) << error;
+        eng.frames(1);
+    }
+    engine::GameObject& find(const std::string& path) { return *eng->world().find(path); }
+    testing_support::TestEngine eng{"language-content"};
+};
+
+TEST_F(LanguageContentTest, ALabelDrivenFromAnotherObjectIsShapedWhereItIs) {
+    eng->prefs().setInt("language", 10);
+    load(R"({"objects": [
+      {"name": "Driver", "components": [{"type": "LanguageTransformer", "langText": "Shown", "Arabic": "مرحلة 7"}]},
+      {"name": "Shown", "components": [{"type": "Label"}]}]})");
+    EXPECT_EQ(find("Shown").getComponent<engine::Label>()->text, "مرحلة \u0667");
+    EXPECT_EQ(find("Shown").getComponent<engine::Label>()->font, "arabic");
+    EXPECT_EQ(find("Driver").getComponent<game::FixArabic3DText>(), nullptr);
+}
+
+TEST_F(LanguageContentTest, MissingLabelsImagesAndTitleAreReportedOnceAndNothingBreaks) {
+    engine::LogCapture log;
+    load(R"({"objects": [
+      {"name": "NoLabel", "components": [{"type": "LanguageTransformer", "British_English": "x"}]},
+      {"name": "NoSizeTarget", "components": [{"type": "LanguageFontSize"}]},
+      {"name": "NoFlag", "components": [{"type": "LanguageMain"}]},
+      {"name": "Button", "components": [{"type": "LanguageChild", "language": "Danish"}]}]})");
+    auto& button = *find("Button").getComponent<game::LanguageChild>();
+    button.LanguageSelector();
+    button.LanguageSelector();
+    eng.frames(3);
+    EXPECT_EQ(eng->prefs().getInt("language"), 14) << "the choice is stored without a title to close";
+    eng->prefs().setInt("language", 0);
+    eng.frames(2);
+    EXPECT_EQ(log.count("NoLabel"), 1);
+    EXPECT_EQ(log.count("NoSizeTarget"), 1);
+    EXPECT_EQ(log.count("NoFlag"), 1);
+    EXPECT_EQ(log.count("Main Camera"), 1);
+}
+
+} // namespace
