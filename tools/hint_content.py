@@ -4,7 +4,7 @@ drawn in shapes). Their texts are the keys "hint.*", "credits.*" and "privacy.*"
 import json
 import os
 
-from make_frontend_scenes import BOLD, ROOT, label, load_texts, obj, rect, transformer
+from make_frontend_scenes import BOLD, ROOT, font_sizes, label, load_texts, obj, rect, transformer
 
 TEXTS = load_texts()
 
@@ -172,10 +172,12 @@ def page_fields(window_path, pages):
 def credits_roll(window_path, viewport_size, extra_components=()):
     """The credits window's scroller and the viewport it rolls through: (component, viewport)."""
     vw, vh = viewport_size
-    viewport = obj("CreditsViewport", rect((0, -20), viewport_size), [{"type": "RectMask"}], [
-        # Bottom on the viewport's bottom: from y -height (just below it) to y vh (just above).
-        obj("CreditsText", rect((0, -1000), (vw, 1000), (0.5, 0), (0.5, 0), (0.5, 0)),
-            text_label("credits.text", 46, align="upperCenter"))])
+    # Bottom on the viewport's bottom: from y -height (just below it) to y vh (just above); tall
+    # enough for every language, Arabic's taller script in a smaller size.
+    text = obj("CreditsText", rect((0, -1150), (vw, 1150), (0.5, 0), (0.5, 0), (0.5, 0)),
+               text_label("credits.text", 46, align="upperCenter"))
+    text["components"].append(font_sizes(text, window_path + "/CreditsViewport/CreditsText", {"Arabic": 32}))
+    viewport = obj("CreditsViewport", rect((0, -20), viewport_size), [{"type": "RectMask"}], [text])
     scroller = {"type": "CreditsScroll", "creditsText": window_path + "/CreditsViewport/CreditsText",
                 "viewport": window_path + "/CreditsViewport", "scrollSpeed": 60}
     return [*extra_components, scroller], viewport

@@ -383,7 +383,7 @@ def privacy_window(W):
         obj("PrivacyViewport", rect((0, -40), (1300, 720)),
             [{"type": "Image", "color": "#ffffff10"}, {"type": "RectMask"},
              {"type": "ScrollView", "content": W + "PrivacyPolicyWindow/PrivacyViewport/Content"}],
-            [obj("Content", rect((0, 0), (1240, 1000), (0.5, 1), (0.5, 1), (0.5, 1)), hc.privacy_label())]),
+            [obj("Content", rect((0, 0), (1240, 1100), (0.5, 1), (0.5, 1), (0.5, 1)), hc.privacy_label())]),
         button("Close", (-90, -90), (110, 110), "X", "HidePrivacyWindow", sprite="ui_disc", color="#e0312a",
                text_color="#ffffff", amin=(1, 1)),
     ], active=False)
