@@ -1,6 +1,8 @@
 #include "game/GameTypes.h"
 
 #include "game/frontend/FrontendTypes.h"
+#include "game/hazards/EnemiesTypes.h"
+#include "game/hazards/HazardsTypes.h"
 #include "game/level/LevelTypes.h"
 #include "game/missions/MissionsTypes.h"
 #include "game/props/PropsTypes.h"
@@ -12,12 +14,14 @@ namespace game {
 
 void registerGameTypes() {
     registerFrontendTypes();
+    registerHazardsTypes();
     registerLevelTypes();
     registerMissionsTypes();
     registerPropsTypes();
     registerUiAnimTypes();
     registerServicesTypes();
     registerVehicleTypes();
+    registerEnemiesTypes();
 }
 
 } // namespace game

@@ -100,11 +100,13 @@ def loading_screen(path):
                [obj("Caption", rect((0, 60), (800, 90)), hc.text_label("loading.loading", 56)), bar, black], active=False)
 
 
-# The hint page each level scene shows (its HintWindow::hint over the frame's noHint).
+# The hint page each sample scene shows (its HintWindow::hint over the frame's noHint); the
+# numbered levels take theirs from their descriptions (tools/make_levels.py, "hint").
 LEVEL_HINTS = {
-    "1": "moveObject", "GoalCarry": "moveObject", "GoalArrange": "arrangeObject", "GoalFire": "fireTruck",
-    "DriveFire": "fireTruck", "GoalAsphalt": "Asphalt", "DrivePour": "Asphalt", "GoalDestroy": "wrekkingBall",
-    "DriveTools": "jackHammer", "DriveDig": "tunnelBoring", "DriveTest": "battleTank", "DriveSubmarine": "mineBuster",
+    "GoalCarry": "moveObject", "GoalArrange": "arrangeObject", "GoalFire": "fireTruck", "DriveFire": "fireTruck",
+    "GoalAsphalt": "Asphalt", "DrivePour": "Asphalt", "GoalDestroy": "wrekkingBall", "DriveTools": "jackHammer",
+    "GoalJackhammer": "jackHammer", "DriveDig": "tunnelBoring", "GoalTunnel": "tunnelBoring", "DriveTest": "battleTank",
+    "DriveSubmarine": "mineBuster", "DriveSeaMines": "mineBuster",
 }
 
 
@@ -125,7 +127,7 @@ def level_with_hint(text, hint):
             return "\n".join(lines)
     doc = json.loads(text)
     with_hint(next(o for o in doc["objects"] if o.get("template") == "LevelFrame"), hint)
-    return json.dumps(doc, ensure_ascii=False, indent=1)
+    return json.dumps(doc, ensure_ascii=False, indent=1) + ("\n" if text.endswith("\n") else "")
 
 
 def frame_with_windows(text):

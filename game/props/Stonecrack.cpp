@@ -53,7 +53,7 @@ void Stonecrack::strike(const engine::Collision2D& c) {
     hapticPulse(platform::HapticKind::RigidImpact);
     if (engine::prefs().getInt("soundStatus") == 0)
         if (auto* knock = gameObject().getComponent<engine::AudioSource>()) knock->play();
-    spawnDustPuff(smallSmoke, c.pointCount > 0 ? c.point(0) : transform().position().xy());
+    spawnDustPuff(smallSmoke, c, gameObject());
 }
 
 void Stonecrack::ActivateRandomCrackOrDestroy() {

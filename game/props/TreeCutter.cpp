@@ -70,7 +70,7 @@ void TreeCutter::sawContact(const engine::Collision2D& c) {
         if (cutDirection == 0) cutDirection = sawX < transform().position().x ? 1 : -1;
         sawTouchTimer += engine::clock().deltaTime();
         UpdateCutMark();
-        spawnDustPuff(smallSmoke, c.pointCount > 0 ? c.point(0) : transform().position().xy());
+        spawnDustPuff(smallSmoke, c, gameObject());
         auto* sound = gameObject().getComponent<engine::AudioSource>();
         // Started only when silent: restarting it every step would never let it be heard.
         if (sound && engine::prefs().getInt("soundStatus") == 0 && !sound->isPlaying()) sound->play();

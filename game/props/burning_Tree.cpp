@@ -1,16 +1,21 @@
 #include "game/props/burning_Tree.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/props/Fire.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
+// The timer asks for a tick every 0.01 s but fires at most once a frame; each tick therefore adds
+// the game time since the last one, so the fade ends at `burnTime` at any frame rate.
 constexpr float kTick = 0.01f;
-}
+} // namespace
 
 void burning_Tree::describe(engine::TypeBuilder<burning_Tree>& t) {
     t.field("fireObj", &burning_Tree::fireObj)
@@ -27,6 +32,7 @@ void burning_Tree::onSecondPass() {
     for (const auto& fire : fireObj)
         if (fire && !fire->getComponent<Fire>())
             engine::Log::error(where + "'" + fire->path() + "' in fireObj has no Fire; it counts as out.");
+    lastTick_ = engine::clock().time();
     startTimer([this] { IncrementBurnTime(); }, 0, kTick);
 }
 
@@ -39,7 +45,10 @@ bool burning_Tree::checkFireStatus() const {
 }
 
 void burning_Tree::IncrementBurnTime() {
-    if (burnTime > actualBurnTime && !checkFireStatus()) actualBurnTime += kTick;
+    const double now = engine::clock().time();
+    const auto elapsed = static_cast<float>(now - lastTick_);
+    lastTick_ = now;
+    if (burnTime > actualBurnTime && !checkFireStatus()) actualBurnTime = std::min(actualBurnTime + elapsed, burnTime);
 }
 
 void burning_Tree::updateTreeBurn() {

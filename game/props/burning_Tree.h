@@ -30,9 +30,14 @@ public:
     void updateTreeBurn();
     /// All of its fires are out (a fire that is gone is out; true for none).
     bool checkFireStatus() const;
+    /// Adds the game time since the previous tick while a fire burns, up to `burnTime`.
     void IncrementBurnTime();
 
     static void describe(engine::TypeBuilder<burning_Tree>& t);
+
+private:
+    /// Game time of the previous tick.
+    double lastTick_ = 0;
 };
 
 } // namespace game

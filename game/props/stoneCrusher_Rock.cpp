@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/Animator.h"
-#include "engine/render/ParticleSystem.h"
+#include "game/props/DustPuff.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +21,14 @@ Grinder grinderOf(const engine::Collision2D& c) {
     if (!c.otherObject) return Grinder::None;
     const std::string& n = c.otherObject->name();
     return n == "Drill" ? Grinder::Drill : n == "RoadRollerDrum" ? Grinder::Drum : Grinder::None;
+}
+
+// The crusher's detector switches off the smoke under its drill, so the rock takes that one when
+// the drill carries it, and the one beside the drill otherwise.
+engine::GameObject* smokeHolderOf(const engine::GameObject& drill) {
+    if (engine::GameObject* own = drill.find("SmokeHolder")) return own;
+    const engine::GameObject* vehiclePart = drill.parent();
+    return vehiclePart ? vehiclePart->find("SmokeHolder") : nullptr;
 }
 
 } // namespace
@@ -55,23 +63,13 @@ void stoneCrusher_Rock::onCollisionStay(const engine::Collision2D& c) {
     const Grinder g = grinderOf(c);
     if (g == Grinder::Drill) {
         setGrinding(true);
-        if (engine::GameObject* vehiclePart = c.otherObject->parent())
-            if (engine::GameObject* smoke = vehiclePart->find("SmokeHolder")) {
-                smoke->setActive(true);
-                smokeHolderObj = engine::Ref<engine::GameObject>(smoke);
-            }
+        if (engine::GameObject* smoke = smokeHolderOf(*c.otherObject)) {
+            smoke->setActive(true);
+            smokeHolderObj = engine::Ref<engine::GameObject>(smoke);
+        }
     } else if (g == Grinder::Drum) {
-        puff(c);
+        spawnDustPuff(smallSmoke, c, gameObject(), &gameObject());
     }
-}
-
-void stoneCrusher_Rock::puff(const engine::Collision2D& c) {
-    if (!smallSmoke || c.pointCount == 0) return;
-    engine::World& world = gameObject().world();
-    engine::GameObject* dust = smallSmoke.instantiateAt(world, {c.point(0), 0}, 0, &gameObject());
-    if (!dust) return;
-    auto* emitter = dust->getComponentInChildren<engine::ParticleSystem>();
-    world.destroy(dust, emitter ? emitter->duration : 0);
 }
 
 void stoneCrusher_Rock::onCollisionExit(const engine::Collision2D& c) {

@@ -45,7 +45,6 @@ public:
 
 private:
     void setGrinding(bool on);
-    void puff(const engine::Collision2D& c);
     engine::RuntimeOnly<bool> grinding_;
 };
 

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using engine::Vec2;
@@ -314,6 +316,25 @@ TEST_F(FrontEnd, ALevelLoadsOneSecondAndTheLoadingTimeAfterItsTap) {
     const int took = framesUntil([&] { return eng->scenes().activeSceneName() == "1"; }, expected + 60);
     EXPECT_NEAR(took, expected, 6) << "frames from the tap to the level";
     EXPECT_EQ(eng->world().find("loadedMusic"), nullptr) << "the menu music ends with the launch";
+}
+
+// Every level that ships opens from its node once progress has reached it, and not before.
+TEST_F(FrontEnd, EachShippedLevelOpensFromItsNodeOnceItIsOpen) {
+    for (int level = 1; level <= 105; ++level) {
+        if (!std::filesystem::exists(testing_support::shippedAssets() / "scenes" / (std::to_string(level) + ".json"))) continue;
+        if (level > 1) {
+            openMap(level - 1);
+            zoomInto((level - 1) / 15);
+            tap(screenOf(node(level) + "/LevelNumber"));
+            EXPECT_FALSE(clicks().launching()) << "level " << level << " is still locked";
+        }
+        openMap(level);
+        zoomInto((level - 1) / 15);
+        tap(screenOf(node(level) + "/LevelNumber"));
+        ASSERT_TRUE(clicks().launching()) << "level " << level;
+        framesUntil([&] { return eng->scenes().activeSceneName() == std::to_string(level); }, 400);
+        EXPECT_EQ(eng->scenes().activeSceneName(), std::to_string(level));
+    }
 }
 
 TEST_F(FrontEnd, AnOpenLevelWithoutASceneBringsTheMapBack) {

@@ -1,13 +1,17 @@
 // The goal samples and level "1" as shipped, headless, played by their recorded solutions and
 // watched on the way: the countdown over the finish flag, the outlines that turn green under
 // their objects and the goal text after them, the barrels lying in the pit and the train's clock,
-// which ends the level when the train stays where it is.
+// which ends the level when the train stays where it is, and the monster that falls to the missile
+// truck's missiles before the truck drives past it.
 
 #include "app/InputScript.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
+#include "game/hazards/Enemy.h"
+#include "game/hazards/Enemy_Sight.h"
 #include "game/level/GameScript.h"
 #include "game/missions/LevelObjects.h"
 #include "game/missions/TypeWriter.h"
@@ -121,6 +125,21 @@ TEST_F(GoalSamples, TheTrainThatStaysPutRunsOutOfTime) {
     ASSERT_TRUE(runUntil([&] { return level().MissionFailedDisplayed; }, 120));
     EXPECT_NEAR(eng->clock().time(), 29, 0.05);
     EXPECT_FALSE(level().MissionSuccessfulDisplayed);
+}
+
+TEST_F(GoalSamples, AMissileTruckDestroysTheMonsterBarringTheRoadAndDrivesOnToTheFlag) {
+    start("GoalEnemy");
+    auto& enemy = *find("WalkingEnemy/Enemy").getComponent<game::Enemy>();
+    ASSERT_EQ(enemy.health, 3);
+    ASSERT_TRUE(runUntil([&] { return enemy.health < 3; }, 600)) << "the first missile reaches it";
+    EXPECT_TRUE(find("WalkingEnemy/Enemy/Sight").getComponent<game::Enemy_Sight>()->insight)
+        << "it stands at the end of its beat watching the truck";
+    ASSERT_TRUE(runUntil([&] { return enemy.died; }, 300));
+    EXPECT_LT(find("MissileTruck/Body").transform().position().x, 12) << "it fell before the truck drove on";
+    EXPECT_FALSE(enemy.mainCollider);
+    EXPECT_FALSE(find("WalkingEnemy/Enemy/Attack").activeSelf());
+    ASSERT_TRUE(runUntil([&] { return level().MissionSuccessfulDisplayed; }, 900));
+    EXPECT_FALSE(level().missionEnd) << "the truck came through whole";
 }
 
 } // namespace

@@ -4,12 +4,19 @@
 // (the format of app/InputScript.h), played headless, reaches the success window. This is how we
 // know each level can be won: a level without a solution fails here, and so does one whose
 // solution no longer wins it. A numbered level is played as the highest open one, so winning it
-// must also open the next.
+// must also open the next. Each win prints its game time ("[ level 7 ] won in 21.3 s of game
+// time"), which keeps an eye on how long the replay of all levels takes.
+//
+// A level must also need the player: left alone for as long as its solution takes, it is not won.
+// And it loads without an error line, with its vehicles and goal objects where the camera can show
+// them (inside its bounds widened by half a view).
 
 #include "app/InputScript.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/level/CameraAction.h"
 #include "game/level/GameScript.h"
 #include "game/missions/AsphaltRise.h"
 #include "game/missions/LevelObjects.h"
@@ -21,13 +28,16 @@
 #include "game/missions/concreteAllignment.h"
 #include "game/missions/concreteMaxLimit.h"
 #include "game/missions/concreteRise.h"
+#include "game/vehicles/VehicleControl.h"
 #include "support/ShippedGame.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,7 +60,11 @@ std::vector<std::string> scenesToWin() {
         const std::string scene = entry.path().stem().string();
         if (isLevel(scene) || isGoalSample(scene)) out.push_back(scene);
     }
-    std::sort(out.begin(), out.end());
+    // The levels in their order, then the samples.
+    std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) {
+        if (isLevel(a) != isLevel(b)) return isLevel(a);
+        return isLevel(a) ? std::stoi(a) < std::stoi(b) : a < b;
+    });
     return out;
 }
 
@@ -60,6 +74,37 @@ constexpr int kFramesAfterLastAction = 10 * 60;
 class ShippedLevel : public testing_support::ShippedGameTest, public testing::WithParamInterface<std::string> {
 protected:
     game::GameScript& level() { return *find("Main Camera").getComponent<game::GameScript>(); }
+    /// Plays the scene, as the highest open level when it is one, with `script` (none: no input at
+    /// all) until a window ends it or `frames` have passed; returns the frames played.
+    int play(const app::InputScript* script, int frames) {
+        const std::string scene = GetParam();
+        startEngine();
+        if (isLevel(scene)) eng->prefs().setInt("level_activeCount_memory", std::stoi(scene));
+        loadScene(scene);
+        if (HasFatalFailure()) return 0;
+        int frame = 0;
+        while (frame < frames && !level().MissionSuccessfulDisplayed && !level().MissionFailedDisplayed) {
+            if (script) script->apply(frame + 1, *eng);
+            ++frame;
+            eng->frame(1.f / 60.f);
+        }
+        return frame;
+    }
+    /// The solution of the scene; a test failure when there is none or it does not parse.
+    std::optional<app::InputScript> solution() {
+        const fs::path file = solutionsDir() / (GetParam() + ".input");
+        if (!fs::exists(file)) {
+            ADD_FAILURE() << "scene \"" << GetParam() << "\" has no recorded solution at " << file;
+            return std::nullopt;
+        }
+        std::string error;
+        auto script = app::InputScript::load(file, &error);
+        if (!script) ADD_FAILURE() << error;
+        return script;
+    }
+    static int framesFor(const app::InputScript& script) {
+        return (script.actions().empty() ? 0 : script.actions().back().frame) + kFramesAfterLastAction;
+    }
     /// Whether the scene holds a marker of `role` (and, for outlines, of `kind`).
     bool hasMarker(game::LevelObjects::LevelObjectType role, game::LevelObjects::LevelObject kind) {
         for (auto* m : eng->world().findObjectsOfType<game::LevelObjects>(true))
@@ -175,28 +220,63 @@ TEST_P(ShippedLevel, ItsMissionRecordIsComplete) {
 
 TEST_P(ShippedLevel, ItsSolutionPlaysToTheSuccessWindow) {
     const std::string scene = GetParam();
-    const fs::path file = solutionsDir() / (scene + ".input");
-    ASSERT_TRUE(fs::exists(file)) << "scene \"" << scene << "\" has no recorded solution at " << file;
-    std::string error;
-    auto script = app::InputScript::load(file, &error);
-    ASSERT_TRUE(script) << error;
-
-    startEngine();
-    const int number = isLevel(scene) ? std::stoi(scene) : 0;
-    if (number) eng->prefs().setInt("level_activeCount_memory", number);
-    loadScene(scene);
+    auto script = solution();
+    if (!script) return;
+    const int frame = play(&*script, framesFor(*script));
     if (HasFatalFailure()) return;
-
-    const int last = script->actions().empty() ? 0 : script->actions().back().frame;
-    int frame = 0;
-    while (frame < last + kFramesAfterLastAction && !level().MissionSuccessfulDisplayed && !level().MissionFailedDisplayed) {
-        script->apply(++frame, *eng);
-        eng->frame(1.f / 60.f);
-    }
     EXPECT_TRUE(level().MissionSuccessfulDisplayed) << scene << ": no success window by frame " << frame;
     EXPECT_FALSE(level().MissionFailedDisplayed) << scene << ": failed at frame " << frame;
     EXPECT_EQ(eng->scenes().activeSceneName(), scene);
-    if (number) EXPECT_EQ(eng->prefs().getInt("level_activeCount_memory"), std::min(number + 1, 105)) << "the next level opened";
+    if (isLevel(scene))
+        EXPECT_EQ(eng->prefs().getInt("level_activeCount_memory"), std::min(std::stoi(scene) + 1, 105)) << "the next level opened";
+    if (level().MissionSuccessfulDisplayed)
+        std::printf("[ %s %s ] won in %.1f s of game time\n", isLevel(scene) ? "level" : "sample", scene.c_str(), eng->clock().time());
+}
+
+TEST_P(ShippedLevel, ItIsNotWonWithoutThePlayer) {
+    auto script = solution();
+    if (!script) return;
+    const int frame = play(nullptr, framesFor(*script));
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(level().MissionSuccessfulDisplayed) << GetParam() << " is won with no input at frame " << frame;
+}
+
+TEST_P(ShippedLevel, ItLoadsCleanWithItsPiecesInTheCamerasBounds) {
+    engine::LogCapture log;
+    play(nullptr, 2);
+    if (HasFatalFailure()) return;
+    for (const engine::LogLine& line : log.lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+
+    auto* camera = find("GameController").getComponent<game::CameraAction>();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_LE(camera->minWidth, camera->maxWidth);
+    ASSERT_LE(camera->minHeight, camera->maxHeight);
+    // What the camera shows at its smallest size, standing at either end of its bounds.
+    const float halfHeight = camera->CameraDefaultSize, halfWidth = halfHeight * 16.f / 9.f;
+    auto expectInView = [&](const engine::GameObject& o) {
+        const engine::Vec3 p = o.transform().position();
+        EXPECT_GE(p.x, camera->minWidth - halfWidth) << o.path() << " is left of what the camera can show";
+        EXPECT_LE(p.x, camera->maxWidth + halfWidth) << o.path() << " is right of what the camera can show";
+        EXPECT_GE(p.y, camera->minHeight - halfHeight) << o.path() << " is below what the camera can show";
+        EXPECT_LE(p.y, camera->maxHeight + halfHeight) << o.path() << " is above what the camera can show";
+    };
+    auto* control = find("GameController").getComponent<game::VehicleControl>();
+    ASSERT_NE(control, nullptr);
+    EXPECT_FALSE(control->GameVehicles.empty()) << "a level has a vehicle";
+    for (const auto& v : control->GameVehicles)
+        if (v) expectInView(*v);
+    auto* record = find("MissionController").getComponent<game::Mission_Control>();
+    ASSERT_NE(record, nullptr);
+    for (const auto* list : {&record->ArrangeObjList, &record->MoveObjList, &record->FireObjList, &record->DestroyObjList})
+        for (const auto& o : *list)
+            if (o) expectInView(*o);
+    for (const auto* fill : {&record->ConcreteFillObj, &record->AsphaltLayObj})
+        if (*fill) expectInView(**fill);
+    // Where they go: outlines, goal zones and flags.
+    for (auto* m : eng->world().findObjectsOfType<game::LevelObjects>(false))
+        if (m->levelObjectType != game::LevelObjects::LevelObjectType::actuallevelObject) expectInView(m->gameObject());
+    for (auto* d : eng->world().findObjectsOfType<game::VehicleFillDetector>(false))
+        if (d->vehicleFillObjectType == game::VehicleFillDetector::VehicleFillObjectType::vehicleFillObject) expectInView(d->gameObject());
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedScenes, ShippedLevel, testing::ValuesIn(scenesToWin()),

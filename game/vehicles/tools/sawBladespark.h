@@ -20,8 +20,6 @@ public:
 
     void onSecondPass() override;
     void onCollisionEnter(const engine::Collision2D& c) override;
-    /// One puff at `point` (world), gone after its emitter's duration.
-    void spawnPuff(engine::Vec2 point);
 
     static void describe(engine::TypeBuilder<sawBladespark>& t);
 };

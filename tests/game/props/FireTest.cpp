@@ -8,6 +8,8 @@
 #include "game/props/burning_Tree.h"
 #include "game/props/fireCollider.h"
 
+#include <cmath>
+
 namespace props_test {
 namespace {
 
@@ -163,10 +165,10 @@ TEST_F(FireTest, ATreeFadesWhileItsFireBurnsAndKeepsItsAlphaWhenPutOut) {
     loadLevel(fireScene("10", R"(, {"name": "Tree", "components": [{"type": "SpriteRenderer"},
                                   {"type": "burning_Tree", "burnTime": 2, "fireObj": ["Fire"]}]})"),
               "");
-    step(100);
+    step(50);
     auto& tree = get<game::burning_Tree>("Tree");
     auto& sprite = get<engine::SpriteRenderer>("Tree");
-    // One 0.01 s tick a frame at most: 100 frames burn a second of the tree's two.
+    // 50 frames of 0.02 s: one second of the tree's two.
     EXPECT_NEAR(sprite.color.a, 0.5f, 0.02f);
     hits(10);
     step(1);
@@ -176,6 +178,24 @@ TEST_F(FireTest, ATreeFadesWhileItsFireBurnsAndKeepsItsAlphaWhenPutOut) {
     EXPECT_EQ(sprite.color.a, kept);
     EXPECT_EQ(tree.actualBurnTime, burnt);
     EXPECT_TRUE(tree.checkFireStatus());
+}
+
+// The 0.01 s tick is finer than any frame: the fade must still follow game time, ending at
+// `burnTime` and not later, whatever the frame length.
+TEST_F(FireTest, ATreeFadesOverItsBurnTimeAtAnyFrameRate) {
+    for (const float frame : {1.f / 120, 1.f / 60, 0.02f, 1.f / 30, 0.1f}) {
+        SCOPED_TRACE(frame);
+        loadLevel(fireScene("10", R"(, {"name": "Tree", "components": [{"type": "SpriteRenderer"},
+                                      {"type": "burning_Tree", "burnTime": 3, "fireObj": ["Fire"]}]})"),
+                  "");
+        auto& sprite = get<engine::SpriteRenderer>("Tree");
+        const int frames = static_cast<int>(std::lround(1.5f / frame));
+        eng.frames(frames, frame);
+        EXPECT_NEAR(sprite.color.a, 0.5f, 0.05f) << "half-way after 1.5 s";
+        eng.frames(frames + 2, frame);
+        EXPECT_EQ(sprite.color.a, 0) << "gone by 3 s";
+        EXPECT_EQ(get<game::burning_Tree>("Tree").actualBurnTime, 3) << "never beyond burnTime";
+    }
 }
 
 TEST_F(FireTest, ATreeWithoutABurnTimeIsReportedAndNeverDividesByZero) {

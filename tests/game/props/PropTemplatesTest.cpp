@@ -1,5 +1,5 @@
-// The shipped prop templates: they load whole, the water sprays reach the fires' layer, and a
-// real strike of the wrecking ball cracks a shipped stone.
+// The shipped prop templates: they load whole, the water sprays reach the fires' layer, and real
+// strikes of the wrecking ball and of the jackhammer's bit crack a shipped stone.
 
 #include "PropsFixture.h"
 
@@ -10,6 +10,7 @@
 #include "game/props/TreeCutter.h"
 #include "game/props/burning_Tree.h"
 #include "game/props/fireCollider.h"
+#include "game/vehicles/tools/JackHammer.h"
 
 namespace props_test {
 namespace {
@@ -63,6 +64,41 @@ TEST_F(PropTemplatesTest, AWreckingBallSwungIntoAStoneCracksIt) {
     body("WrekkingBall").setVelocity({6, 0});
     step(40);
     EXPECT_EQ(get<game::Stonecrack>("Stone").crackCount, 1);
+}
+
+// The stone knows the jackhammer by the body that touches it, "Hammer": the moving bit must carry
+// a shape of that body, or its strokes never reach the stone. The hammer is held still over the
+// stone, so that every stroke that reaches down far enough is one hit.
+TEST_F(PropTemplatesTest, TheShippedJackhammersStrokesCrackAStoneBelowIt) {
+    loadLevel(R"({"name": "Ground", "transform": {"position": [0, -2]}, "components": [{"type": "BoxCollider2D", "size": [40, 1], "offset": [0, -0.5]}]},
+                 {"template": "ExcavatorJackhammer", "name": "Jack", "transform": {"position": [0, -0.95]},
+                  "overrides": {"Hammer": {"components": {"RigidBody2D": {"constraints": ["freezePositionX", "freezePositionY", "freezeRotation"]}}}}},
+                 {"template": "Stone", "transform": {"position": [3.9, -1.65], "scale": [0.5, 0.5]}})",
+              R"("Jack")");
+    step(30);
+    auto& stone = get<game::Stonecrack>("Stone");
+    EXPECT_EQ(stone.jackhammerCount, 0) << "a stopped jackhammer counts nothing";
+    get<game::JackHammer>("Jack/Hammer/Bit").startAction = true;
+    for (int i = 0; i < 1500 && stone.crackCount == 0; ++i) step();
+    EXPECT_EQ(stone.jackhammerCount, game::Stonecrack::hitsPerCrack);
+    EXPECT_EQ(stone.crackCount, 1);
+}
+
+// The rock lights the dust under the screw while it is ground; the screw's detector puts it out
+// once the rock is no longer at the drill, though the rock itself is still whole.
+TEST_F(PropTemplatesTest, TheScrewsDustStopsWhenTheRockItGrindsLeavesItsDetector) {
+    loadLevel(R"({"name": "Ground", "transform": {"position": [0, -2]}, "components": [{"type": "BoxCollider2D", "size": [40, 1], "offset": [0, -0.5]}]},
+                 {"template": "ExcavatorScrew", "name": "Screw", "transform": {"position": [0, -0.95]}},
+                 {"template": "CrushRock", "overrides": {"CrushRock": {"transform": {"position": [3.9, -1.3]}}}})",
+              R"("Screw")");
+    engine::GameObject& dust = find("Screw/Drill/SmokeHolder");
+    EXPECT_FALSE(dust.activeSelf());
+    for (int i = 0; i < 100 && !dust.activeSelf(); ++i) step();
+    ASSERT_TRUE(dust.activeSelf()) << "the drill grinding the rock raises its dust";
+    find("CrushRock").transform().setPosition({12, -1.5, 0});
+    step(3);
+    EXPECT_TRUE(exists("CrushRock"));
+    EXPECT_FALSE(dust.activeSelf());
 }
 
 // The fire takes its object's box when it goes out: the rock's own outline must not be that box,
