@@ -255,6 +255,8 @@ def scene(number, level):
         "Main Camera/Game_Weather": {"components": {"game_Ambience": {
             "weatherType": level.get("weather", "Sun"), "ambienceType": level.get("ambience", "countryside")}}},
     }
+    if "hint" in level:
+        frame_overrides["Canvas/HintsWindow"] = {"components": {"HintWindow": {"hint": level["hint"]}}}
     sprite_name = level.get("terrain", f"terrain_lv{number}")
     return {"objects": [
         {"name": "MissionController", "components": [mission_record(level), {"type": "MissionTracker"}]},

@@ -21,6 +21,7 @@ A description (tools/levels_<world>.py, one dict per level number; the pieces ar
     arrow, time          the mission arrow ("right" or "left") and the time limit in seconds
     texts                per goal kind, completed texts replacing the shared ones
     terrain              a ground sprite of its own instead of the generated one
+    hint                 the page of the hint window (a HintTypes name); none: the hint button is disabled
 """
 
 import json
