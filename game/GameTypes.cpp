@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/frontend/FrontendTypes.h"
+#include "game/hazards/HazardsTypes.h"
 #include "game/level/LevelTypes.h"
 #include "game/missions/MissionsTypes.h"
 #include "game/props/PropsTypes.h"
@@ -12,6 +13,7 @@ namespace game {
 
 void registerGameTypes() {
     registerFrontendTypes();
+    registerHazardsTypes();
     registerLevelTypes();
     registerMissionsTypes();
     registerPropsTypes();

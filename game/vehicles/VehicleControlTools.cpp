@@ -14,6 +14,9 @@
 #include "game/vehicles/VehicleControl.h"
 #include "game/vehicles/VehicleParam.h"
 #include "game/vehicles/VehicleSound.h"
+#include "game/vehicles/projectiles/cannon.h"
+#include "game/vehicles/projectiles/missile.h"
+#include "game/vehicles/projectiles/torpedo.h"
 #include "game/vehicles/tools/DrillBit.h"
 #include "game/vehicles/tools/JackHammer.h"
 #include "game/vehicles/tools/cement_mixer_script.h"
@@ -120,29 +123,33 @@ std::optional<bool> running(const engine::GameObject& root, const VehicleParam& 
     return std::nullopt;
 }
 
-// The launchers belong to the projectiles; they are reached by their operation names.
-struct Launcher {
-    Tool tool;
-    const char* type;
-    const char* op;
-};
-constexpr Launcher kLaunchers[] = {
-    {Tool::Missile, "missile", "createMissile"},
-    {Tool::CannonBall, "cannon", "createcannon"},
-    {Tool::Torpedo, "torpedo", "createtorpedo"},
-};
+// Fires the vehicle's weapon; a root without the launcher is reported at start.
+void fireLauncher(const engine::GameObject& root, Tool t) {
+    switch (t) {
+    case Tool::Missile:
+        if (auto* l = root.getComponent<missile>()) l->createMissile();
+        return;
+    case Tool::CannonBall:
+        if (auto* l = root.getComponent<cannon>()) l->createcannon();
+        return;
+    case Tool::Torpedo:
+        if (auto* l = root.getComponent<torpedo>()) l->createtorpedo();
+        return;
+    default: return;
+    }
+}
 
-const Launcher* launcherOf(Tool t) {
-    for (const Launcher& l : kLaunchers)
-        if (l.tool == t) return &l;
-    return nullptr;
+// The launcher component a weapon tool needs on the root; null for other tools.
+const char* launcherName(Tool t) {
+    switch (t) {
+    case Tool::Missile: return "missile";
+    case Tool::CannonBall: return "cannon";
+    case Tool::Torpedo: return "torpedo";
+    default: return nullptr;
+    }
 }
 
 bool soundOn() { return engine::prefs().getInt("soundStatus") == 0; }
-
-void playIfSoundOn(engine::AudioSource* source) {
-    if (source && soundOn()) source->play();
-}
 
 void stop(engine::AudioSource* source) {
     if (source) source->stop();
@@ -208,10 +215,7 @@ void VehicleControl::ActionButtonActuation() {
     case Tool::Missile:
     case Tool::CannonBall:
     case Tool::Torpedo: {
-        const Launcher* l = launcherOf(t);
-        engine::Component* launcher = root->getComponent(l->type);
-        const engine::OperationInfo* fire = launcher ? launcher->type().operation(l->op) : nullptr;
-        if (fire) fire->call(*launcher, {});
+        fireLauncher(*root, t);
         hapticPulse(platform::HapticKind::MediumImpact);
         return;
     }
@@ -271,8 +275,8 @@ void VehicleControl::reportMissingParts() const {
         std::string expected;
         if (t == Tool::Hook) {
             if (!hookOf(*p)) expected = "hookObj set to an object with hook_script";
-        } else if (const Launcher* l = launcherOf(t)) {
-            if (!root.getComponent(l->type)) expected = std::string("a ") + l->type + " launcher on the root";
+        } else if (const char* launcher = launcherName(t)) {
+            if (!root.getComponent(launcher)) expected = std::string("a ") + launcher + " launcher on the root";
         } else if (const std::optional<ToolPlace> place = placeOf(t)) {
             const bool ok = t == Tool::Saw ? sawHinge(root, *p) != nullptr : switchOf(root, *p, t) != nullptr;
             if (!ok)

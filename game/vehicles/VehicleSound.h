@@ -4,6 +4,7 @@
 //   vehicleSoundGate()        muted this frame? Sound off ("soundStatus" 1) or an end or credits
 //                             window mutes; sound on unmutes; any other stored value leaves them
 //   vehicleSource(root, name) the audio source of "Vehicle_Sound/<name>" under a vehicle root
+//   playIfSoundOn(source)     plays a one-off sound (a tool, a shot, a blast) when sound is on
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -31,6 +32,10 @@ inline engine::AudioSource* vehicleSource(const engine::GameObject* root, const 
     const engine::GameObject* sounds = root ? root->find("Vehicle_Sound") : nullptr;
     const engine::GameObject* holder = sounds ? sounds->find(name) : nullptr;
     return holder ? holder->getComponent<engine::AudioSource>() : nullptr;
+}
+
+inline void playIfSoundOn(engine::AudioSource* source) {
+    if (source && engine::prefs().getInt("soundStatus") == 0) source->play();
 }
 
 } // namespace game

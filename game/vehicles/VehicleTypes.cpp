@@ -4,6 +4,7 @@
 #include "game/vehicles/GUIControl.h"
 #include "game/vehicles/VehicleControl.h"
 #include "game/vehicles/VehicleParam.h"
+#include "game/vehicles/VehicleHealth.h"
 #include "game/vehicles/VehicleScript.h"
 #include "game/vehicles/actionIcon.h"
 #include "game/vehicles/helicopterScript.h"
@@ -13,7 +14,16 @@
 #include "game/vehicles/wheel_Shadow.h"
 #include "game/vehicles/PlayOnceOnLocomotive.h"
 #include "game/vehicles/emergencyVehicles.h"
+#include "game/vehicles/explosionMaster.h"
+#include "game/vehicles/explosionSpeed.h"
 #include "game/vehicles/submarine_Sound.h"
+#include "game/vehicles/projectiles/PhysicsCollisionIgnoreMissile.h"
+#include "game/vehicles/projectiles/cannon.h"
+#include "game/vehicles/projectiles/cannonObj.h"
+#include "game/vehicles/projectiles/missile.h"
+#include "game/vehicles/projectiles/missileObj.h"
+#include "game/vehicles/projectiles/torpedo.h"
+#include "game/vehicles/projectiles/torpedoObj.h"
 #include "game/vehicles/tools/DrillBit.h"
 #include "game/vehicles/tools/JackHammer.h"
 #include "game/vehicles/tools/RotatingDrum.h"
@@ -48,6 +58,16 @@ void registerVehicleTypes() {
     r.add<hook_script>();
     r.add<sawBladespark>();
     r.add<collCheckerRock>();
+    r.add<VehicleHealth>();
+    r.add<explosionMaster>();
+    r.add<explosionSpeed>();
+    r.add<missile>();
+    r.add<missileObj>();
+    r.add<cannon>();
+    r.add<cannonObj>();
+    r.add<torpedo>();
+    r.add<torpedoObj>();
+    r.add<PhysicsCollisionIgnoreMissile>();
 }
 
 } // namespace game

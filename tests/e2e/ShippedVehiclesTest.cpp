@@ -10,6 +10,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/vehicles/VehicleControl.h"
 #include "game/vehicles/VehicleParam.h"
+#include "game/vehicles/projectiles/cannon.h"
+#include "game/vehicles/projectiles/missile.h"
+#include "game/vehicles/projectiles/torpedo.h"
 #include "game/vehicles/tools/DrillBit.h"
 #include "game/vehicles/tools/JackHammer.h"
 #include "game/vehicles/tools/cement_mixer_script.h"
@@ -44,6 +47,10 @@ const std::map<Tool, ToolParts>& toolParts() {
         {Tool::Water, {"WaterHose/water", "Water", "waterSpray", has<game::cement_mixer_script>}},
         {Tool::Concrete, {"Body/cement", "Cement", "cement", has<game::cement_mixer_script>}},
         {Tool::Asphalt, {"Body/asphalt", "Asphalt", "asphalt", has<game::cement_mixer_script>}},
+        // A weapon: its launch part, whose launcher sits on the root.
+        {Tool::Missile, {"MainArm", "Missile", "", [](auto& o) { return has<game::missile>(*o.parent()); }}},
+        {Tool::CannonBall, {"Body", "CannonBall", "", [](auto& o) { return has<game::cannon>(*o.parent()); }}},
+        {Tool::Torpedo, {"Body/TorpedoBay", "Missile", "", [](auto& o) { return has<game::torpedo>(*o.parent()->parent()); }}},
     };
     return parts;
 }
@@ -91,6 +98,6 @@ TEST_P(ShippedVehicles, CarryTheirSoundsToolsIconsSmokeAndSiren) {
 
 INSTANTIATE_TEST_SUITE_P(DriveLevels, ShippedVehicles,
                          ::testing::Values("DriveTest", "DriveTrain", "DriveCrane", "DriveBoat", "DriveSubmarine", "DriveTools",
-                                           "DrivePour", "DriveFire"));
+                                           "DrivePour", "DriveFire", "DriveWeapons"));
 
 } // namespace

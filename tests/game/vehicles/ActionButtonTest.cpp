@@ -27,16 +27,8 @@ const std::string kBit = R"({"type": "DrillBit"})";
 const std::string kHammer = R"({"type": "JackHammer", "actionSpeed": 4})";
 const std::string kNozzle = R"({"type": "ParticleSystem", "rateOverTime": 0}, {"type": "cement_mixer_script"})";
 
-// A launcher of the projectiles, reached by its operation name.
-struct missile : engine::Component {
-    int fired = 0;
-    void createMissile() { ++fired; }
-    static void describe(engine::TypeBuilder<missile>& t) { t.op("createMissile", &missile::createMissile); }
-};
-
 class ActionButtonTest : public ToolFixture {
 protected:
-    ActionButtonTest() { engine::ComponentRegistry::instance().add<missile>(); }
     engine::HingeJoint2D& saw(const std::string& vehicle) { return get<engine::HingeJoint2D>(vehicle + "/Body"); }
 };
 
@@ -194,12 +186,18 @@ TEST_F(ActionButtonTest, WithSoundOffAToolRunsSilentlyAndItsSoundStartsOnceSound
 // --- Other tools -------------------------------------------------------------------------------
 
 TEST_F(ActionButtonTest, ALauncherFiresOnceAndPulsesOncePerPress) {
-    loadLevel(R"({"name": "Tank", "components": [{"type": "VehicleParam", "actionButtonType": "Missile"}, {"type": "missile"}],
-                  "children": [)" + sounds() + "]}",
+    eng.write("templates/Shot.json", R"({"name": "Shot", "components": [{"type": "RigidBody2D", "gravityScale": 0},
+        {"type": "CircleCollider2D", "radius": 0.1}, {"type": "missileObj"}]})");
+    loadLevel(R"({"name": "Tank", "components": [{"type": "VehicleParam", "actionButtonType": "Missile"},
+                    {"type": "missile", "missileObj": "Shot", "missileObjInstantiatePos": "Tank/MainArm/Muzzle"}],
+                  "children": [{"name": "MainArm", "children": [{"name": "Muzzle", "transform": {"position": [4, 0]}}]}, )" +
+                  sounds() + "]}",
               R"("Tank")");
     frames(1);
     for (int i = 0; i < 3; ++i) control->ActionButtonActuation();
-    EXPECT_EQ(get<missile>("Tank").fired, 3);
+    int fired = 0;
+    for (const auto& c : find("Tank/MainArm").children()) fired += c->name() == "Missile";
+    EXPECT_EQ(fired, 3);
     EXPECT_EQ(pulses(HapticKind::MediumImpact), 3);
 }
 
