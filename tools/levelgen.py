@@ -164,6 +164,7 @@ def cloud_sky(x, y, spawn_x, left_x):
 
 
 VEHICLE_LIFT = {"WheeledExcavator": 1.0, "FireTruck": 1.1, "ConcretePourer": 1.1, "WreckingBall": 1.1, "Crane": 0.55}
+VEHICLE_LIFT.update({"AsphaltLayer": 1.1, "RoadRoller": 1.05, "Locomotive": 1.1})
 
 
 def vehicle(template, name, x, y=GROUND_Y, detector=False, zoom=None, scale=None):
@@ -195,9 +196,9 @@ def pixels(units):
     return int(p) if p == int(p) else p
 
 
-def terrain_sprite(surface):
+def terrain_sprite(surface, world="countryside"):
     """Earth below the surface with a dark band and a strip of grass on top, the pivot at the
-    ground object's origin (the left end at the working level)."""
+    ground object's origin (the left end at the working level); the colours are the world's."""
     x0 = surface[0][0]
     # The grass and the dark band are the surface line moved down, which only works for a line
     # that runs on to the right at every point.
@@ -210,11 +211,30 @@ def terrain_sprite(surface):
     def band(depth):
         return px + [[x, y - depth] for x, y in reversed(px)]
 
+    earth, dark, top_strip = TERRAIN_COLOURS[world]
     return {"size": [width, pixels(height)], "pixelsPerUnit": 100,
             "pivot": [0, round((GROUND_Y - DEPTH) / height, 6)],
-            "shapes": [{"type": "polygon", "points": px + [[width, 0], [0, 0]], "color": "#8d6e4a"},
-                       {"type": "polygon", "points": band(60), "color": "#7a5d3d"},
-                       {"type": "polygon", "points": band(18), "color": "#6ab04c"}]}
+            "shapes": [{"type": "polygon", "points": px + [[width, 0], [0, 0]], "color": earth},
+                       {"type": "polygon", "points": band(60), "color": dark},
+                       {"type": "polygon", "points": band(18), "color": top_strip}]}
+
+
+# Earth, its dark band and the strip on top of the ground, per world.
+TERRAIN_COLOURS = {"countryside": ("#8d6e4a", "#7a5d3d", "#6ab04c"),
+                   "outback": ("#b5532c", "#9a4424", "#d9a441")}
+
+
+def outback_frame_overrides():
+    """The dry red land behind an outback level: a hot sky, red mesas far off, ochre rises nearer."""
+    out = {"Main Camera": {"components": {"Camera": {"backgroundColor": "#f3c98b"}}},
+           "LevelBackground/Farground/Sky": {"components": {"SpriteRenderer": {"sprite": "bg_outback_sky"}}}}
+    for part in "ABCDE":
+        out[f"LevelBackground/Farground/Mountains {part}"] = {"components": {"SpriteRenderer": {"sprite": "bg_outback_mesas"}}}
+        out[f"LevelBackground/Foreground/Hills {part}"] = {"components": {"SpriteRenderer": {"sprite": "bg_outback_rises"}}}
+    return out
+
+
+WORLD_FRAMES = {"countryside": dict, "outback": outback_frame_overrides}
 
 
 def texts(field, values):
@@ -253,10 +273,11 @@ def scene(number, level):
             "VehicleControl": {"GameVehicles": [v["name"] for v in level["vehicles"]]},
             "CameraAction": camera}},
         "Main Camera/Game_Weather": {"components": {"game_Ambience": {
-            "weatherType": level.get("weather", "Sun"), "ambienceType": level.get("ambience", "countryside")}}},
+            "weatherType": level.get("weather", "Sun"), "ambienceType": level.get("ambience", level.get("world", "countryside"))}}},
     }
     if "hint" in level:
         frame_overrides["Canvas/HintsWindow"] = {"components": {"HintWindow": {"hint": level["hint"]}}}
+    frame_overrides.update(WORLD_FRAMES[level.get("world", "countryside")]())
     sprite_name = level.get("terrain", f"terrain_lv{number}")
     return {"objects": [
         {"name": "MissionController", "components": [mission_record(level), {"type": "MissionTracker"}]},
