@@ -197,8 +197,9 @@ def pixels(units):
 
 
 def terrain_sprite(surface, world="countryside"):
-    """Earth below the surface with a dark band and a strip of grass on top, the pivot at the
-    ground object's origin (the left end at the working level); the colours are the world's."""
+    """The world's earth below the surface with a dark band and a strip of its top soil (grass in
+    the countryside), the pivot at the ground object's origin (the left end at the working level)."""
+    earth, band_colour, top_colour = TERRAIN_COLOURS.get(world, TERRAIN_COLOURS["countryside"])
     x0 = surface[0][0]
     # The grass and the dark band are the surface line moved down, which only works for a line
     # that runs on to the right at every point.
@@ -211,30 +212,11 @@ def terrain_sprite(surface, world="countryside"):
     def band(depth):
         return px + [[x, y - depth] for x, y in reversed(px)]
 
-    earth, dark, top_strip = TERRAIN_COLOURS[world]
     return {"size": [width, pixels(height)], "pixelsPerUnit": 100,
             "pivot": [0, round((GROUND_Y - DEPTH) / height, 6)],
             "shapes": [{"type": "polygon", "points": px + [[width, 0], [0, 0]], "color": earth},
-                       {"type": "polygon", "points": band(60), "color": dark},
-                       {"type": "polygon", "points": band(18), "color": top_strip}]}
-
-
-# Earth, its dark band and the strip on top of the ground, per world.
-TERRAIN_COLOURS = {"countryside": ("#8d6e4a", "#7a5d3d", "#6ab04c"),
-                   "outback": ("#b5532c", "#9a4424", "#d9a441")}
-
-
-def outback_frame_overrides():
-    """The dry red land behind an outback level: a hot sky, red mesas far off, ochre rises nearer."""
-    out = {"Main Camera": {"components": {"Camera": {"backgroundColor": "#f3c98b"}}},
-           "LevelBackground/Farground/Sky": {"components": {"SpriteRenderer": {"sprite": "bg_outback_sky"}}}}
-    for part in "ABCDE":
-        out[f"LevelBackground/Farground/Mountains {part}"] = {"components": {"SpriteRenderer": {"sprite": "bg_outback_mesas"}}}
-        out[f"LevelBackground/Foreground/Hills {part}"] = {"components": {"SpriteRenderer": {"sprite": "bg_outback_rises"}}}
-    return out
-
-
-WORLD_FRAMES = {"countryside": dict, "outback": outback_frame_overrides}
+                       {"type": "polygon", "points": band(60), "color": band_colour},
+                       {"type": "polygon", "points": band(18), "color": top_colour}]}
 
 
 def texts(field, values):
@@ -273,11 +255,12 @@ def scene(number, level):
             "VehicleControl": {"GameVehicles": [v["name"] for v in level["vehicles"]]},
             "CameraAction": camera}},
         "Main Camera/Game_Weather": {"components": {"game_Ambience": {
-            "weatherType": level.get("weather", "Sun"), "ambienceType": level.get("ambience", level.get("world", "countryside"))}}},
+            "weatherType": level.get("weather", "Sun"),
+            "ambienceType": level.get("ambience", level.get("world", "countryside"))}}},
     }
     if "hint" in level:
         frame_overrides["Canvas/HintsWindow"] = {"components": {"HintWindow": {"hint": level["hint"]}}}
-    frame_overrides.update(WORLD_FRAMES[level.get("world", "countryside")]())
+    frame_overrides.update(WORLD_LOOKS.get(level.get("world"), dict)())
     sprite_name = level.get("terrain", f"terrain_lv{number}")
     return {"objects": [
         {"name": "MissionController", "components": [mission_record(level), {"type": "MissionTracker"}]},
@@ -286,6 +269,40 @@ def scene(number, level):
         *level["vehicles"],
         *level.get("objects", []),
     ]}
+
+
+# ---- the worlds' looks ---------------------------------------------------------------------------
+
+# Per world: the earth, its dark band and the strip on top of the ground sprite.
+TERRAIN_COLOURS = {
+    "countryside": ("#8d6e4a", "#7a5d3d", "#6ab04c"),
+    "outback": ("#b5532c", "#9a4424", "#d9a441"),
+    "mines": ("#4a3b30", "#3a2e25", "#7a6a58"),
+}
+
+
+def background(sky, mountains, hills, colour):
+    """The level frame's background layers with the world's own sprites and camera colour."""
+    look = {"Main Camera": {"components": {"Camera": {"backgroundColor": colour}}},
+            "LevelBackground/Farground/Sky": {"components": {"SpriteRenderer": {"sprite": sky}}}}
+    for part in "ABCDE":
+        look[f"LevelBackground/Farground/Mountains {part}"] = {"components": {"SpriteRenderer": {"sprite": mountains}}}
+        look[f"LevelBackground/Foreground/Hills {part}"] = {"components": {"SpriteRenderer": {"sprite": hills}}}
+    return look
+
+
+def outback_look():
+    """The dry red land: a hot sky, red mesas far off, ochre rises nearer."""
+    return background("bg_outback_sky", "bg_outback_mesas", "bg_outback_rises", "#f3c98b")
+
+
+def mines_look():
+    """A dark gallery lit by lamps on a beam, rock faces with ore, timber props in front."""
+    return background("bg_mine_wall", "bg_mine_rocks", "bg_mine_props", "#1a1410")
+
+
+# The level frame overrides that give a world its look; the countryside is the frame's own.
+WORLD_LOOKS = {"outback": outback_look, "mines": mines_look}
 
 
 # ---- the levels ---------------------------------------------------------------------------------
@@ -303,3 +320,71 @@ def pit(x, width, depth):
     return [(x, GROUND_Y), (x + 0.3, GROUND_Y - depth), (x + width - 0.3, GROUND_Y - depth), (x + width, GROUND_Y)]
 
 
+
+
+# ---- the mines' pieces ----------------------------------------------------------------------------
+
+VEHICLE_LIFT.update({"ExcavatorDrill": 1.05, "ExcavatorScrew": 1.05, "ExcavatorJackhammer": 1.05, "Locomotive": 1.1})
+
+
+def drill_vehicle(name, x, y=GROUND_Y, **kw):
+    """The drill excavator with the tip point its tunnel rocks measure the bore from."""
+    o = vehicle("ExcavatorDrill", name, x, y, **kw)
+    o.setdefault("overrides", {})["Body/Drill"] = {"children": [{"name": "Tip", "transform": at(1.9, 0)}]}
+    return o
+
+
+def tunnel(name, x, drill, y=GROUND_Y):
+    """A rock the drill bores through (4 wide, 3 high, its left foot at x) and the gate that lets the
+    running drill's vehicle in."""
+    return [{"template": "TunnelRock", "name": name, "transform": at(x, y),
+             "components": [{"type": "TunnelCrack", "drill": f"{drill}/Body/Drill",
+                             "drillCollpoint": f"{drill}/Body/Drill/Tip", "mask": f"{name}/Mask", "rock": name}]},
+            {"name": f"{name}Gate", "transform": at(x + 1.2, y + 0.6),
+             "components": [{"type": "BoxCollider2D", "size": [6.4, 1.2], "isTrigger": True},
+                            {"type": "drillChecker", "drill": f"{drill}/Body/Drill", "tc": name}]}]
+
+
+def crush_rock(x, y=GROUND_Y):
+    """The rock the screw grinds to gravel, held where it lies so the screw can press on it."""
+    return {"template": "CrushRock", "overrides": {"CrushRock": {
+        "transform": at(x, y + 0.5), "components": {"RigidBody2D": {"constraints": ["freezePositionX"]}}}}}
+
+
+def stone_wall(name, x, y=GROUND_Y, height=3.0):
+    """A stone wall standing on the ground, `height` high (the template's is 3)."""
+    return instance("StoneWall", name, x, y + height / 2, scale=None if height == 3.0 else [1, round(height / 3, 4)])
+
+
+def belt(name, x, y=GROUND_Y):
+    """A conveyor belt whose deck starts at x, level with the ground."""
+    return instance("ConveyorBelt", name, x, y + 0.12)
+
+
+def mine_lamp(name, x, y):
+    """A lamp hanging from the gallery roof: decoration that lights the work."""
+    return sprite(name, "mine_lamp", x, y, 3)
+
+
+def moving_platform(name, kind, x, y, ends, width=3.0, speed="medium", wait=2.0):
+    """A platform that travels `kind` ("horizontal" or "vertical") from (x, y), its top at y, to its
+    far end and back, waiting `wait` seconds at each. `ends` are where it turns round (its centre's x
+    for a horizontal platform, its top for a vertical one); it first moves right or up, so it starts
+    clear of the near end. The travel detectors sit just beyond its edges at the two ends."""
+    half = width / 2 if kind == "horizontal" else 0.15
+    near, far = ends
+    if kind == "horizontal":
+        detectors = [("left_detect", at(round(near - half - 0.1, 3), y - 0.15), [0.2, 1]),
+                     ("right_detect", at(round(far + half + 0.1, 3), y - 0.15), [0.2, 1])]
+    else:
+        detectors = [("bottom_detect", at(x, round(near - 0.15 - half - 0.1, 3)), [1, 0.2]),
+                     ("top_detect", at(x, round(far - 0.15 + half + 0.1, 3)), [1, 0.2])]
+    return {"name": name, "children": [
+        {"name": "Platform", "transform": at(x, y - 0.15, scale=[round(width / 3, 4), 1]),
+         "components": [{"type": "SpriteRenderer", "sprite": "mach_platform", "sortingOrder": 13},
+                        {"type": "RigidBody2D", "bodyType": "kinematic"},
+                        {"type": "BoxCollider2D", "size": [3, 0.3], "friction": 0.9},
+                        {"type": "movingPlatform", "platform_type": kind, "speed": speed, "waitTime": wait}]},
+        *({"name": n, "transform": t, "components": [{"type": "RigidBody2D", "bodyType": "static"},
+                                                      {"type": "BoxCollider2D", "size": s, "isTrigger": True}]}
+          for n, t, s in detectors)]}

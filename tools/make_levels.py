@@ -17,7 +17,7 @@ A description (tools/levels_<world>.py, one dict per level number; the pieces ar
     objects              goal objects, props and decoration: crate(...), flag(...), tree(...), ...
     goals                [(kind, object, ...)] in the order the tracker checks them
     intro                the intro text in the fifteen languages
-    world                the world whose background and ground colours it wears (default countryside)
+    world                the world whose look (background, ground colours, ambience) it has
     weather, ambience    the Game_Weather values (default Sun, the world's ambience)
     arrow, time          the mission arrow ("right" or "left") and the time limit in seconds
     texts                per goal kind, completed texts replacing the shared ones
@@ -34,8 +34,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from levelgen import ASSETS, scene, terrain_sprite  # noqa: E402
 import levels_countryside  # noqa: E402
 import levels_outback  # noqa: E402
+import levels_mines  # noqa: E402
 
-LEVELS = {**levels_countryside.LEVELS, **levels_outback.LEVELS}
+LEVELS = {**levels_countryside.LEVELS, **levels_outback.LEVELS, **levels_mines.LEVELS}
 
 
 def outputs():
