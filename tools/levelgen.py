@@ -62,6 +62,7 @@ DONE = {
 
 GROUND_Y = -2.0   # the flat surface most levels work on
 DEPTH = -8.0      # how far down the ground reaches
+COUNTRYSIDE_TERRAIN = ("#8d6e4a", "#7a5d3d", "#6ab04c")  # earth, its dark band, the grass on top
 
 
 # ---- placed objects -------------------------------------------------------------------------------
@@ -178,6 +179,41 @@ def vehicle(template, name, x, y=GROUND_Y, detector=False, zoom=None, scale=None
     return o
 
 
+# ---- the worlds ---------------------------------------------------------------------------------
+
+# Per world: the ground sprite's colours (earth, band, top) and the background sprites that replace
+# the countryside's sky, mountains and hills; a world without an entry keeps the frame's own look.
+WORLD_LOOKS = {
+    "volcano": {"terrain": ("#3b2a26", "#2a1d1a", "#5a4038"),
+                "sky": "bg_sky_volcano", "mountains": "bg_mountains_volcano", "hills": "bg_hills_volcano",
+                # the frame's fog, darkened into smoke drifting over the land
+                "haze": [0.3, 0.24, 0.22, 0.55]},
+}
+
+
+def world_terrain_colours(world):
+    look = WORLD_LOOKS.get(world)
+    return look["terrain"] if look else COUNTRYSIDE_TERRAIN
+
+
+def world_look(world):
+    """LevelFrame overrides that repaint the background for `world`."""
+    look = WORLD_LOOKS.get(world)
+    if not look:
+        return {}
+
+    def paint(name):
+        return {"components": {"SpriteRenderer": {"sprite": name}}}
+
+    overrides = {"LevelBackground/Farground/Sky": paint(look["sky"])}
+    for letter in "ABCDE":
+        overrides[f"LevelBackground/Farground/Mountains {letter}"] = paint(look["mountains"])
+        overrides[f"LevelBackground/Foreground/Hills {letter}"] = paint(look["hills"])
+    if "haze" in look:
+        overrides["Main Camera/Game_Weather/Weather/Fog"] = {"components": {"ParticleSystem": {"startColor": look["haze"]}}}
+    return overrides
+
+
 # ---- the level scene ----------------------------------------------------------------------------
 
 def ground_object(surface, sprite_name):
@@ -195,9 +231,9 @@ def pixels(units):
     return int(p) if p == int(p) else p
 
 
-def terrain_sprite(surface):
-    """Earth below the surface with a dark band and a strip of grass on top, the pivot at the
-    ground object's origin (the left end at the working level)."""
+def terrain_sprite(surface, colours=COUNTRYSIDE_TERRAIN):
+    """Earth below the surface with a dark band and a strip of grass on top (`colours`: earth,
+    band, top), the pivot at the ground object's origin (the left end at the working level)."""
     x0 = surface[0][0]
     # The grass and the dark band are the surface line moved down, which only works for a line
     # that runs on to the right at every point.
@@ -210,11 +246,12 @@ def terrain_sprite(surface):
     def band(depth):
         return px + [[x, y - depth] for x, y in reversed(px)]
 
+    earth, dark, top_colour = colours
     return {"size": [width, pixels(height)], "pixelsPerUnit": 100,
             "pivot": [0, round((GROUND_Y - DEPTH) / height, 6)],
-            "shapes": [{"type": "polygon", "points": px + [[width, 0], [0, 0]], "color": "#8d6e4a"},
-                       {"type": "polygon", "points": band(60), "color": "#7a5d3d"},
-                       {"type": "polygon", "points": band(18), "color": "#6ab04c"}]}
+            "shapes": [{"type": "polygon", "points": px + [[width, 0], [0, 0]], "color": earth},
+                       {"type": "polygon", "points": band(60), "color": dark},
+                       {"type": "polygon", "points": band(18), "color": top_colour}]}
 
 
 def texts(field, values):
@@ -255,6 +292,7 @@ def scene(number, level):
         "Main Camera/Game_Weather": {"components": {"game_Ambience": {
             "weatherType": level.get("weather", "Sun"), "ambienceType": level.get("ambience", "countryside")}}},
     }
+    frame_overrides.update(world_look(level.get("world", "countryside")))
     sprite_name = level.get("terrain", f"terrain_lv{number}")
     return {"objects": [
         {"name": "MissionController", "components": [mission_record(level), {"type": "MissionTracker"}]},

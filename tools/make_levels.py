@@ -17,6 +17,7 @@ A description (tools/levels_<world>.py, one dict per level number; the pieces ar
     objects              goal objects, props and decoration: crate(...), flag(...), tree(...), ...
     goals                [(kind, object, ...)] in the order the tracker checks them
     intro                the intro text in the fifteen languages
+    world                the look of the land and sky (levelgen.WORLD_LOOKS; default countryside)
     weather, ambience    the Game_Weather values (default Sun, countryside)
     arrow, time          the mission arrow ("right" or "left") and the time limit in seconds
     texts                per goal kind, completed texts replacing the shared ones
@@ -29,10 +30,11 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from levelgen import ASSETS, scene, terrain_sprite  # noqa: E402
+from levelgen import ASSETS, scene, terrain_sprite, world_terrain_colours  # noqa: E402
 import levels_countryside  # noqa: E402
+import levels_volcano  # noqa: E402
 
-LEVELS = {**levels_countryside.LEVELS}
+LEVELS = {**levels_countryside.LEVELS, **levels_volcano.LEVELS}
 
 
 def outputs():
@@ -40,7 +42,7 @@ def outputs():
     for number, level in sorted(LEVELS.items()):
         files[f"scenes/{number}.json"] = scene(number, level)
         if "terrain" not in level:
-            files[f"sprites/terrain_lv{number}.json"] = terrain_sprite(level["ground"])
+            files[f"sprites/terrain_lv{number}.json"] = terrain_sprite(level["ground"], world_terrain_colours(level.get("world")))
     return files
 
 

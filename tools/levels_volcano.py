@@ -1,0 +1,71 @@
+"""The volcano, levels 61 to 75: lava, burning volcano rocks, fireballs and flame jets, one at a time
+(docs/levels.md)."""
+
+from levelgen import GROUND_Y, flag, instance, pit, rock, vehicle, walls
+
+LEVELS = {}
+
+# Every volcano level: the dark land under a red sky, smoke drifting by and the rumble of lava.
+VOLCANO = {"world": "volcano", "weather": "Fog", "ambience": "volcano"}
+
+
+def lava(name, x, floor):
+    """A lava pool filling a pit whose floor is at `floor`, its surface just under the rim."""
+    return instance("Lava", name, x, floor + 0.4)
+
+
+def volcano_rock(name, x, y=GROUND_Y):
+    return instance("VolcanoRock", name, x, y + 1.2)
+
+
+LEVELS[61] = {
+    **VOLCANO,
+    "camera": (-4, 18),
+    "arrow": "right",
+    "ground": walls([(-14, GROUND_Y), (11, GROUND_Y)] + pit(11, 4.4, 0.7)[1:] + [(28, GROUND_Y)]),
+    "vehicles": [vehicle("WheeledExcavator", "Excavator", -6, detector=True)],
+    "objects": [flag("LavaFlag", 7), lava("LavaPool", 13.2, GROUND_Y - 0.7),
+                rock("RockA", -10, size=1.1), rock("RockB", 20, size=0.8), rock("RockC", 24, size=1.3)],
+    "goals": [("vehicle", "Excavator/Body/VehicleDetector")],
+    "intro": ["Lava burns everything it touches! Stop at the flag before the lava pool.",
+              "लावा जो छूता है उसे जला देता है! लावा के तालाब से पहले झंडे पर रुकिए।",
+              "A lava queima tudo o que toca! Pare na bandeira antes da poça de lava.",
+              "¡La lava quema todo lo que toca! Para en la bandera antes del charco de lava.",
+              "Lava verbrennt alles, was sie berührt! Halte an der Flagge vor dem Lavasee.",
+              "Lava membakar apa pun yang disentuhnya! Berhentilah di bendera sebelum kolam lava.",
+              "Lava burns anything it touches! Stop at the flag before the lava pool.",
+              "Лава сжигает всё, чего касается! Остановись у флажка перед лавовым озером.",
+              "용암은 닿는 것을 모두 태워요! 용암 웅덩이 앞의 깃발에서 멈추세요.",
+              "溶岩にふれると燃えてしまう！溶岩だまりの手前の旗で止まろう。",
+              "الحمم تحرق كل ما تلمسه! توقّف عند العلم قبل بركة الحمم.",
+              "La lave brûle tout ce qu'elle touche ! Arrête-toi au drapeau avant la mare de lave.",
+              "La lava brucia tutto ciò che tocca! Fermati alla bandiera prima della pozza di lava.",
+              "岩浆碰到什么就烧什么！在岩浆池前的旗子处停下。",
+              "Lava brænder alt, den rører! Stop ved flaget før lavasøen."],
+}
+
+LEVELS[62] = {
+    **VOLCANO,
+    "camera": (-4, 20),
+    "arrow": "right",
+    "ground": walls([(-14, GROUND_Y), (30, GROUND_Y)]),
+    "vehicles": [vehicle("FireTruck", "FireTruck", 0)],
+    "objects": [volcano_rock("HotRockA", 9), volcano_rock("HotRockB", 18),
+                rock("RockA", -8, size=1.2), rock("RockB", 24, size=0.9)],
+    "goals": [("fire", "HotRockA", "HotRockB")],
+    "intro": ["Glowing rocks have fallen from the volcano. Cool them both down with the water cannon.",
+              "ज्वालामुखी से दहकती चट्टानें गिरी हैं। पानी की तोप से दोनों को ठंडा कीजिए।",
+              "Rochas em brasa caíram do vulcão. Esfrie as duas com o canhão de água.",
+              "Del volcán han caído rocas al rojo vivo. Enfría las dos con el cañón de agua.",
+              "Glühende Felsen sind vom Vulkan gefallen. Kühle beide mit der Wasserkanone ab.",
+              "Batu membara jatuh dari gunung berapi. Dinginkan keduanya dengan meriam air.",
+              "Red-hot rocks fell from the volcano. Cool them both down with the water cannon.",
+              "С вулкана упали раскалённые камни. Остуди оба водомётом.",
+              "화산에서 시뻘건 바위가 떨어졌어요. 물대포로 두 바위를 식히세요.",
+              "火山から真っ赤な岩が落ちてきた。放水で両方とも冷やそう。",
+              "سقطت صخور متوهجة من البركان. برّد الصخرتين بمدفع الماء.",
+              "Des rochers brûlants sont tombés du volcan. Refroidis-les tous les deux avec la lance à eau.",
+              "Dal vulcano sono cadute rocce incandescenti. Raffreddale entrambe con il cannone ad acqua.",
+              "火山上掉下了炽热的岩石。用水炮把两块都冷却下来。",
+              "Glødende sten er faldet ned fra vulkanen. Køl dem begge ned med vandkanonen."],
+}
