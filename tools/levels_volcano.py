@@ -18,6 +18,12 @@ def volcano_rock(name, x, y=GROUND_Y):
     return instance("VolcanoRock", name, x, y + 1.2)
 
 
+def flame_jet(name, x, y=GROUND_Y, interval=3):
+    """A nozzle in the ground that fires every `interval` seconds (a burst lasts a little over one)."""
+    return instance("FlameJet", name, x, y + 0.2,
+                    overrides={"Flame": {"components": {"flamethrower": {"flameInterval": interval}}}})
+
+
 LEVELS[61] = {
     **VOLCANO,
     "camera": (-4, 18),
@@ -68,4 +74,30 @@ LEVELS[62] = {
               "Dal vulcano sono cadute rocce incandescenti. Raffreddale entrambe con il cannone ad acqua.",
               "火山上掉下了炽热的岩石。用水炮把两块都冷却下来。",
               "Glødende sten er faldet ned fra vulkanen. Køl dem begge ned med vandkanonen."],
+}
+
+LEVELS[64] = {
+    **VOLCANO,
+    "camera": (-4, 24),
+    "arrow": "right",
+    "ground": walls([(-14, GROUND_Y), (34, GROUND_Y)]),
+    "vehicles": [vehicle("WheeledExcavator", "Excavator", -4, detector=True)],
+    "objects": [flame_jet("FlameJet", 8, interval=5),
+                flag("FarFlag", 20), rock("RockA", -9, size=1.0), rock("RockB", 27, size=1.1)],
+    "goals": [("vehicle", "Excavator/Body/VehicleDetector")],
+    "intro": ["Flame jets blaze from the ground now and then. Slip past while they rest and reach the flag.",
+              "ज़मीन से बीच-बीच में आग की लपटें निकलती हैं। जब वे रुकें, तब निकलकर झंडे तक पहुँचिए।",
+              "Jatos de fogo saem do chão de vez em quando. Passe quando pararem e chegue à bandeira.",
+              "Del suelo salen llamaradas de vez en cuando. Pasa cuando se apaguen y llega a la bandera.",
+              "Ab und zu schießen Flammen aus dem Boden. Fahr vorbei, wenn sie ruhen, und erreiche die Flagge.",
+              "Semburan api keluar dari tanah sesekali. Lewati saat padam dan capai bendera.",
+              "Flame jets shoot out of the ground every so often. Sneak past while they're off and reach the flag.",
+              "Из земли время от времени бьёт пламя. Проскочи, пока оно затихло, и доберись до флажка.",
+              "땅에서 가끔 불길이 솟아요. 불길이 멈췄을 때 지나가 깃발에 도착하세요.",
+              "地面からときどき炎が噴き出す。止まっているすきに通り抜けて旗まで行こう。",
+              "تنطلق ألسنة اللهب من الأرض بين حين وآخر. مرّ حين تهدأ ووصل إلى العلم.",
+              "Des jets de flammes jaillissent du sol de temps en temps. Passe quand ils s'arrêtent et rejoins le drapeau.",
+              "Ogni tanto dal terreno escono getti di fuoco. Passa quando si fermano e raggiungi la bandiera.",
+              "地面时不时喷出火焰。趁火停下时冲过去，到达旗子那里。",
+              "Flammer slår op af jorden en gang imellem. Smut forbi, mens de hviler, og nå flaget."],
 }
