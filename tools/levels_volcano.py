@@ -24,6 +24,14 @@ def flame_jet(name, x, y=GROUND_Y, interval=3):
                     overrides={"Flame": {"components": {"flamethrower": {"flameInterval": interval}}}})
 
 
+def fireball_launcher(x, floor, force=900):
+    """A launcher on a pit floor; `force` sets how high its fireball leaps. Its fireball rests only
+    in a launcher of the template's name, so every launcher keeps it."""
+    return instance("FireballLauncher", "fireBall", x, floor + 0.55,
+                    overrides={"Fireball": {"transform": {"position": [0, 1.5]}, "components": {"fireBall": {"force": force}}}})
+
+
+
 LEVELS[61] = {
     **VOLCANO,
     "camera": (-4, 18),
@@ -74,6 +82,32 @@ LEVELS[62] = {
               "Dal vulcano sono cadute rocce incandescenti. Raffreddale entrambe con il cannone ad acqua.",
               "火山上掉下了炽热的岩石。用水炮把两块都冷却下来。",
               "Glødende sten er faldet ned fra vulkanen. Køl dem begge ned med vandkanonen."],
+}
+
+LEVELS[63] = {
+    **VOLCANO,
+    "camera": (-4, 22),
+    "arrow": "right",
+    "ground": walls([(-14, GROUND_Y), (8, GROUND_Y)] + pit(8, 1.2, 1.5)[1:] + [(32, GROUND_Y)]),
+    "vehicles": [vehicle("WheeledExcavator", "Excavator", -4, detector=True)],
+    "objects": [fireball_launcher(8.6, GROUND_Y - 1.5), flag("FarFlag", 18),
+                rock("RockA", -9, size=1.0), rock("RockB", 25, size=1.2)],
+    "goals": [("vehicle", "Excavator/Body/VehicleDetector")],
+    "intro": ["A fireball leaps out of the crack! Wait until it falls back, then drive over to the flag.",
+              "दरार से आग का गोला उछलता है! उसके वापस गिरने तक रुकिए, फिर झंडे तक चलाइए।",
+              "Uma bola de fogo salta da fenda! Espere ela cair de volta e siga até a bandeira.",
+              "¡Una bola de fuego salta de la grieta! Espera a que caiga y cruza hasta la bandera.",
+              "Aus dem Spalt springt ein Feuerball! Warte, bis er zurückfällt, dann fahr hinüber zur Flagge.",
+              "Bola api melompat dari celah! Tunggu sampai jatuh lagi, lalu menyeberang ke bendera.",
+              "A fireball jumps out of the crack! Wait for it to drop back, then drive across to the flag.",
+              "Из трещины выпрыгивает огненный шар! Подожди, пока он упадёт, и проезжай к флажку.",
+              "틈에서 불덩이가 튀어 올라요! 다시 떨어지면 건너서 깃발까지 가세요.",
+              "割れ目から火の玉が飛び出す！落ちるのを待ってから旗まで渡ろう。",
+              "كرة نار تقفز من الشق! انتظر حتى تسقط ثم اعبر إلى العلم.",
+              "Une boule de feu jaillit de la faille ! Attends qu'elle retombe, puis traverse jusqu'au drapeau.",
+              "Una palla di fuoco salta fuori dalla crepa! Aspetta che ricada, poi attraversa fino alla bandiera.",
+              "裂缝里会蹦出火球！等它落回去，再开过去到旗子那里。",
+              "En ildkugle springer op af sprækken! Vent, til den falder ned igen, og kør så over til flaget."],
 }
 
 LEVELS[64] = {
