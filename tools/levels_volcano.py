@@ -89,7 +89,7 @@ LEVELS[63] = {
     "camera": (-4, 22),
     "arrow": "right",
     "ground": walls([(-14, GROUND_Y), (8, GROUND_Y)] + pit(8, 1.2, 1.5)[1:] + [(32, GROUND_Y)]),
-    "vehicles": [vehicle("WheeledExcavator", "Excavator", -4, detector=True)],
+    "vehicles": [vehicle("WheeledExcavator", "Excavator", 0, detector=True)],
     "objects": [fireball_launcher(8.6, GROUND_Y - 1.5), flag("FarFlag", 18),
                 rock("RockA", -9, size=1.0), rock("RockB", 25, size=1.2)],
     "goals": [("vehicle", "Excavator/Body/VehicleDetector")],
