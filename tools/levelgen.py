@@ -278,13 +278,15 @@ TERRAIN_COLOURS = {
     "countryside": ("#8d6e4a", "#7a5d3d", "#6ab04c"),
     "outback": ("#b5532c", "#9a4424", "#d9a441"),
     "mines": ("#4a3b30", "#3a2e25", "#7a6a58"),
+    "volcano": ("#3b2a26", "#2a1d1a", "#5a4038"),
 }
 
 
 def background(sky, mountains, hills, colour):
-    """The level frame's background layers with the world's own sprites and camera colour."""
-    look = {"Main Camera": {"components": {"Camera": {"backgroundColor": colour}}},
-            "LevelBackground/Farground/Sky": {"components": {"SpriteRenderer": {"sprite": sky}}}}
+    """The level frame's background layers with the world's own sprites and camera colour (none keeps
+    the frame's)."""
+    look = {"Main Camera": {"components": {"Camera": {"backgroundColor": colour}}}} if colour else {}
+    look["LevelBackground/Farground/Sky"] = {"components": {"SpriteRenderer": {"sprite": sky}}}
     for part in "ABCDE":
         look[f"LevelBackground/Farground/Mountains {part}"] = {"components": {"SpriteRenderer": {"sprite": mountains}}}
         look[f"LevelBackground/Foreground/Hills {part}"] = {"components": {"SpriteRenderer": {"sprite": hills}}}
@@ -296,13 +298,22 @@ def outback_look():
     return background("bg_outback_sky", "bg_outback_mesas", "bg_outback_rises", "#f3c98b")
 
 
+def volcano_look():
+    """A red sky with dark smoke clouds, volcanoes with glowing craters, hills with lava streaks; the
+    frame's fog darkened into smoke drifting over the land."""
+    look = background("bg_sky_volcano", "bg_mountains_volcano", "bg_hills_volcano", None)
+    look["Main Camera/Game_Weather/Weather/Fog"] = {
+        "components": {"ParticleSystem": {"startColor": [0.3, 0.24, 0.22, 0.55]}}}
+    return look
+
+
 def mines_look():
     """A dark gallery lit by lamps on a beam, rock faces with ore, timber props in front."""
     return background("bg_mine_wall", "bg_mine_rocks", "bg_mine_props", "#1a1410")
 
 
 # The level frame overrides that give a world its look; the countryside is the frame's own.
-WORLD_LOOKS = {"outback": outback_look, "mines": mines_look}
+WORLD_LOOKS = {"outback": outback_look, "mines": mines_look, "volcano": volcano_look}
 
 
 # ---- the levels ---------------------------------------------------------------------------------

@@ -35,8 +35,9 @@ from levelgen import ASSETS, scene, terrain_sprite  # noqa: E402
 import levels_countryside  # noqa: E402
 import levels_outback  # noqa: E402
 import levels_mines  # noqa: E402
+import levels_volcano  # noqa: E402
 
-LEVELS = {**levels_countryside.LEVELS, **levels_outback.LEVELS, **levels_mines.LEVELS}
+LEVELS = {**levels_countryside.LEVELS, **levels_outback.LEVELS, **levels_mines.LEVELS, **levels_volcano.LEVELS}
 
 
 def outputs():
