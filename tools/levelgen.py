@@ -163,19 +163,45 @@ def cloud_sky(x, y, spawn_x, left_x):
                         {"type": "BoxCollider2D", "size": [0.2, 2], "isTrigger": True}]}]}
 
 
-VEHICLE_LIFT = {"WheeledExcavator": 1.0, "FireTruck": 1.1, "ConcretePourer": 1.1, "WreckingBall": 1.1, "Crane": 0.55}
+VEHICLE_LIFT = {"WheeledExcavator": 1.0, "FireTruck": 1.1, "ConcretePourer": 1.1, "WreckingBall": 1.1, "Crane": 0.55,
+                "ExcavatorSaw": 1.05, "MissileTruck": 1.05}
+# The part of a vehicle that carries its goal detector, where it is not the Body.
+DETECTOR_PART = {"Boat": "Hull"}
 
 
 def vehicle(template, name, x, y=GROUND_Y, detector=False, zoom=None, scale=None):
-    o = instance(template, name, x, y + VEHICLE_LIFT[template], scale=scale)
+    o = instance(template, name, x, y + VEHICLE_LIFT.get(template, 0), scale=scale)
     overrides = {}
     if zoom is not None:
         overrides["."] = {"components": {"VehicleParam": {"CameraZoomVehicle": zoom}}}
     if detector:
-        overrides["Body"] = {"children": [{"template": "VehicleDetector"}]}
+        overrides[DETECTOR_PART.get(template, "Body")] = {"children": [{"template": "VehicleDetector"}]}
     if overrides:
         o["overrides"] = overrides
     return o
+
+
+# ---- the worlds ---------------------------------------------------------------------------------
+
+# What a world changes of the level frame: the sprites of the background layers (the sky, the far
+# layer, the near layer), the weather and ambience its levels have unless they say otherwise, and
+# the colours of the generated ground (earth, the dark band, the strip on top). The countryside is
+# the frame as it stands.
+WORLDS = {
+    "jungle": {"sky": "bg_jungle_sky", "far": "bg_jungle_canopy", "near": "bg_jungle_river",
+               "weather": "Rain", "ambience": "jungle", "earth": ("#6b4f33", "#553d27", "#3f8f3a")},
+}
+
+
+def background_overrides(look):
+    """The LevelBackground layers of the frame repainted with a world's sprites."""
+    if "sky" not in look:
+        return {}
+    layers = {"LevelBackground/Farground/Sky": look["sky"]}
+    for part in "ABCDE":
+        layers[f"LevelBackground/Farground/Mountains {part}"] = look["far"]
+        layers[f"LevelBackground/Foreground/Hills {part}"] = look["near"]
+    return {path: {"components": {"SpriteRenderer": {"sprite": name}}} for path, name in layers.items()}
 
 
 # ---- the level scene ----------------------------------------------------------------------------
@@ -195,7 +221,7 @@ def pixels(units):
     return int(p) if p == int(p) else p
 
 
-def terrain_sprite(surface):
+def terrain_sprite(surface, world=None):
     """Earth below the surface with a dark band and a strip of grass on top, the pivot at the
     ground object's origin (the left end at the working level)."""
     x0 = surface[0][0]
@@ -210,11 +236,12 @@ def terrain_sprite(surface):
     def band(depth):
         return px + [[x, y - depth] for x, y in reversed(px)]
 
+    earth, band_colour, grass = WORLDS.get(world, {}).get("earth", ("#8d6e4a", "#7a5d3d", "#6ab04c"))
     return {"size": [width, pixels(height)], "pixelsPerUnit": 100,
             "pivot": [0, round((GROUND_Y - DEPTH) / height, 6)],
-            "shapes": [{"type": "polygon", "points": px + [[width, 0], [0, 0]], "color": "#8d6e4a"},
-                       {"type": "polygon", "points": band(60), "color": "#7a5d3d"},
-                       {"type": "polygon", "points": band(18), "color": "#6ab04c"}]}
+            "shapes": [{"type": "polygon", "points": px + [[width, 0], [0, 0]], "color": earth},
+                       {"type": "polygon", "points": band(60), "color": band_colour},
+                       {"type": "polygon", "points": band(18), "color": grass}]}
 
 
 def texts(field, values):
@@ -248,12 +275,15 @@ def mission_record(level):
 
 def scene(number, level):
     camera = dict(zip(("minWidth", "maxWidth", "minHeight", "maxHeight"), level["camera"]))
+    look = WORLDS.get(level.get("world"), {})
     frame_overrides = {
         "GameController": {"components": {
             "VehicleControl": {"GameVehicles": [v["name"] for v in level["vehicles"]]},
             "CameraAction": camera}},
         "Main Camera/Game_Weather": {"components": {"game_Ambience": {
-            "weatherType": level.get("weather", "Sun"), "ambienceType": level.get("ambience", "countryside")}}},
+            "weatherType": level.get("weather", look.get("weather", "Sun")),
+            "ambienceType": level.get("ambience", look.get("ambience", "countryside"))}}},
+        **background_overrides(look),
     }
     sprite_name = level.get("terrain", f"terrain_lv{number}")
     return {"objects": [

@@ -17,7 +17,8 @@ A description (tools/levels_<world>.py, one dict per level number; the pieces ar
     objects              goal objects, props and decoration: crate(...), flag(...), tree(...), ...
     goals                [(kind, object, ...)] in the order the tracker checks them
     intro                the intro text in the fifteen languages
-    weather, ambience    the Game_Weather values (default Sun, countryside)
+    world                the look of another world than the countryside (levelgen.WORLDS)
+    weather, ambience    the Game_Weather values (default: the world's, else Sun, countryside)
     arrow, time          the mission arrow ("right" or "left") and the time limit in seconds
     texts                per goal kind, completed texts replacing the shared ones
     terrain              a ground sprite of its own instead of the generated one
@@ -31,8 +32,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from levelgen import ASSETS, scene, terrain_sprite  # noqa: E402
 import levels_countryside  # noqa: E402
+import levels_jungle  # noqa: E402
 
-LEVELS = {**levels_countryside.LEVELS}
+LEVELS = {**levels_countryside.LEVELS, **levels_jungle.LEVELS}
 
 
 def outputs():
@@ -40,7 +42,7 @@ def outputs():
     for number, level in sorted(LEVELS.items()):
         files[f"scenes/{number}.json"] = scene(number, level)
         if "terrain" not in level:
-            files[f"sprites/terrain_lv{number}.json"] = terrain_sprite(level["ground"])
+            files[f"sprites/terrain_lv{number}.json"] = terrain_sprite(level["ground"], level.get("world"))
     return files
 
 

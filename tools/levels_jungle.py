@@ -1,0 +1,326 @@
+"""The jungle, levels 31 to 45: the saw with trees and logs, boats on the river, rising water and
+walking enemies, one at a time, then together (docs/levels.md)."""
+
+from levelgen import GROUND_Y, at, burning_tree, crate, crate_outline, flag, instance, pit_zone, sprite, tree, vehicle, walls
+
+LEVELS = {}
+
+
+# ---- jungle pieces ------------------------------------------------------------------------------
+
+def saw_tree(name, x, y=GROUND_Y):
+    return instance("SawTree", name, x, y)
+
+
+def log_on_sawhorse(name, x, y=GROUND_Y):
+    """A log held still on its sawhorse, at the height of the saw's blade; the sawhorse is part of
+    the picture only, so the log is kinematic until the saw cuts it."""
+    return [sprite(name + " Sawhorse", "prop_sawhorse", x, y, 5),
+            {**instance("WoodenLog", name, x, y + 1.6, scale=[1.6, 1]),
+             "overrides": {".": {"components": {"RigidBody2D": {"bodyType": "kinematic"}}}}}]
+
+
+def river(x0, x1, surface=GROUND_Y):
+    """The water of a river between its banks, its surface at `surface` (boats float there)."""
+    middle, width, depth = (x0 + x1) / 2, x1 - x0, 6.5
+    return [{"name": "River", "layer": "Water", "transform": at(middle, surface - depth / 2, scale=[width, depth]),
+             "components": [{"type": "SpriteRenderer", "sprite": "water_body", "sortingOrder": 10}]},
+            {"name": "RiverSurface", "transform": at(middle, surface, scale=[width, 1]),
+             "components": [{"type": "SpriteRenderer", "sprite": "water_surface", "sortingOrder": 11}]}]
+
+
+def jetty(name, x, y=GROUND_Y):
+    return sprite(name, "mis_jetty", x, y - 0.9, 12)
+
+
+def palms(*places, y=GROUND_Y, first=0):
+    """Jungle trees in the background, (x, size) each, standing on ground at `y`."""
+    return [tree(f"Palm {first + i}", x, y, size) for i, (x, size) in enumerate(places)]
+
+
+def flood(x, width, rise, y=GROUND_Y):
+    """Rising water `width` wide about x whose red mark is `rise` above where its level starts; it
+    climbs 0.1 a second, so the level fails `rise` * 10 seconds in."""
+    return instance("RisingWater", "Flood", x, y - 0.3,
+                    overrides={"Water": {"transform": {"scale": [width, 6]}},
+                               "Mark": {"transform": {"position": [0, rise], "scale": [width, 1]}}})
+
+
+def walker(name, x, left=-3, right=3, y=GROUND_Y, size=1.0):
+    """A walking enemy that paces between its markers, `left` and `right` of where it stands."""
+    return instance("WalkingEnemy", name, x, y + 0.71 * size, scale=[size, size, 1],
+                    overrides={"LeftMarker": {"transform": {"position": [left, 0]}},
+                               "RightMarker": {"transform": {"position": [right, 0]}}})
+
+
+BOAT_LIFT = 0.35   # the hull floats this far above the water line
+
+
+# ---- the levels -----------------------------------------------------------------------------------
+
+LEVELS[31] = {
+    "world": "jungle",
+    "camera": (-4, 14),
+    "arrow": "right",
+    "ground": walls([(-12, GROUND_Y), (26, GROUND_Y)]),
+    "vehicles": [vehicle("ExcavatorSaw", "SawExcavator", -2)],
+    "objects": [saw_tree("JungleTree", 6), *palms((-9, 1.3), (13, 1.1), (19, 1.4))],
+    "goals": [("destroy", "JungleTree")],
+    "intro": ["Switch the saw on with the action button and drive into the tree to cut it down.",
+              "एक्शन बटन से आरी चालू कीजिए और पेड़ की ओर चलाकर उसे काट गिराइए।",
+              "Ligue a serra com o botão de ação e avance contra a árvore para derrubá-la.",
+              "Enciende la sierra con el botón de acción y avanza hasta el árbol para talarlo.",
+              "Schalte die Säge mit der Aktionstaste ein und fahre an den Baum, um ihn zu fällen.",
+              "Nyalakan gergaji dengan tombol aksi, lalu maju ke pohon untuk menebangnya.",
+              "Turn the saw on with the action button and drive into the tree to cut it down.",
+              "Включи пилу кнопкой действия и подъедь к дереву, чтобы спилить его.",
+              "액션 버튼으로 톱을 켜고 나무로 다가가 베어 넘기세요.",
+              "アクションボタンでのこぎりを動かし、木に向かって進んで切り倒そう。",
+              "شغّل المنشار بزر الحركة وتقدّم نحو الشجرة لتقطعها.",
+              "Allume la scie avec le bouton d'action et avance vers l'arbre pour l'abattre.",
+              "Accendi la sega con il pulsante azione e avanza verso l'albero per abbatterlo.",
+              "用动作按钮启动电锯，开向大树把它锯倒。",
+              "Tænd saven med handlingsknappen, og kør hen til træet for at fælde det."],
+    "texts": {"destroy": ["Timber! The tree is down.", "गिर गया! पेड़ कट गया।", "Madeira! A árvore caiu.",
+                          "¡Árbol va! Ya está talado.", "Baum fällt! Er liegt am Boden.", "Tumbang! Pohonnya sudah roboh.",
+                          "Timber! The tree is down.", "Берегись! Дерево спилено.", "나무가 쓰러졌어요!", "木が倒れた！",
+                          "سقطت الشجرة!", "Attention, ça tombe ! L'arbre est abattu.", "Albero giù! È abbattuto.",
+                          "树倒啦！", "Træet er fældet!"]},
+}
+
+LEVELS[32] = {
+    "world": "jungle",
+    "camera": (-4, 16),
+    "arrow": "right",
+    "ground": walls([(-12, GROUND_Y), (28, GROUND_Y)]),
+    "vehicles": [vehicle("ExcavatorSaw", "SawExcavator", -2)],
+    "objects": [*log_on_sawhorse("Log", 8), *palms((-8, 1.2), (3, 0.8), (16, 1.3), (22, 1.1))],
+    "goals": [("destroy", "Log")],
+    "intro": ["A log lies on the sawhorse. Start the saw and drive through it to cut it in two.",
+              "आरा-घोड़ी पर एक लट्ठा रखा है। आरी चालू कीजिए और उसके आर-पार चलाकर उसे दो टुकड़ों में काटिए।",
+              "Há um tronco no cavalete. Ligue a serra e passe por ele para cortá-lo em dois.",
+              "Hay un tronco sobre el caballete. Enciende la sierra y atraviésalo para partirlo en dos.",
+              "Auf dem Sägebock liegt ein Stamm. Starte die Säge und fahre hindurch, um ihn zu zerteilen.",
+              "Ada batang kayu di atas kuda-kuda. Nyalakan gergaji dan terobos untuk membelahnya.",
+              "There's a log on the sawhorse. Start the saw and drive through it to cut it in two.",
+              "На козлах лежит бревно. Включи пилу и проедь сквозь него, чтобы распилить.",
+              "톱질 받침대 위에 통나무가 있어요. 톱을 켜고 지나가며 두 동강 내세요.",
+              "木びき台に丸太がある。のこぎりを動かして通り抜け、二つに切ろう。",
+              "على حامل النشر جذع شجرة. شغّل المنشار واعبره لتقطعه نصفين.",
+              "Une bûche est posée sur le chevalet. Lance la scie et traverse-la pour la couper en deux.",
+              "C'è un tronco sul cavalletto. Avvia la sega e attraversalo per tagliarlo in due.",
+              "锯木架上放着一根圆木。启动电锯，开过去把它锯成两段。",
+              "Der ligger en stamme på savbukken. Start saven, og kør igennem den for at save den over."],
+    "texts": {"destroy": ["Cut clean through!", "आर-पार कट गया!", "Cortado de uma vez!", "¡Cortado de un tajo!",
+                          "Glatt durchgesägt!", "Terbelah rapi!", "Cut clean through!", "Распилено начисто!",
+                          "깔끔하게 잘렸어요!", "きれいに切れた！", "قُطع تمامًا!", "Coupé net !", "Tagliato di netto!",
+                          "锯断了！", "Savet helt igennem!"]},
+}
+
+# A river between two banks: the boat starts at the left bank and the jetty stands at the right.
+LEVELS[33] = {
+    "world": "jungle",
+    "camera": (-4, 30),
+    "arrow": "right",
+    "ground": walls([(-14, GROUND_Y + 2.6), (-7, GROUND_Y + 2.6), (-5, GROUND_Y - 4), (41, GROUND_Y - 4),
+                     (43, GROUND_Y + 2.6), (52, GROUND_Y + 2.6)]),
+    "vehicles": [vehicle("Boat", "Boat", 0, GROUND_Y + 2 + BOAT_LIFT, detector=True)],
+    "objects": [*river(-6, 42, GROUND_Y + 2), flag("JettyFlag", 34, GROUND_Y + 1.3), jetty("Jetty", 38, GROUND_Y + 2),
+                *palms((-11, 1.3), (-8.5, 0.9), (46, 1.4), (49, 1.0), y=GROUND_Y + 2.6)],
+    "goals": [("vehicle", "Boat/Hull/VehicleDetector")],
+    "intro": ["Steer the boat down the river to the flag at the jetty. Let go in time to glide in.",
+              "नाव को नदी में जेट्टी वाले झंडे तक ले जाइए। समय रहते तीर छोड़िए ताकि नाव धीरे से पहुँचे।",
+              "Leve o barco pelo rio até a bandeira no cais. Solte a tempo para chegar deslizando.",
+              "Lleva la lancha río abajo hasta la bandera del embarcadero. Suelta a tiempo para llegar deslizándote.",
+              "Fahre das Boot den Fluss hinab zur Flagge am Steg. Lass rechtzeitig los und gleite hinein.",
+              "Kemudikan perahu menyusuri sungai ke bendera di dermaga. Lepaskan tepat waktu agar meluncur masuk.",
+              "Take the boat down the river to the flag at the dock. Let go in time to coast in.",
+              "Проведи лодку по реке к флажку у причала. Вовремя отпусти стрелку, чтобы подплыть плавно.",
+              "배를 몰아 강을 따라 선착장의 깃발까지 가세요. 제때 손을 떼고 미끄러지듯 들어가세요.",
+              "ボートで川を下り、桟橋の旗まで行こう。早めに指をはなして、すべるように着けよう。",
+              "قُد القارب عبر النهر إلى العلم عند الرصيف. اترك السهم في الوقت المناسب لتنزلق إليه.",
+              "Mène le bateau sur la rivière jusqu'au drapeau du ponton. Relâche à temps pour y glisser.",
+              "Porta la barca lungo il fiume fino alla bandiera del pontile. Lascia in tempo per scivolarci dentro.",
+              "驾船顺河而下，开到码头的旗子处。及时松手，让船滑行靠岸。",
+              "Sejl båden ned ad floden til flaget ved bådebroen. Slip i tide, så du glider ind."],
+}
+
+LEVELS[34] = {
+    "world": "jungle",
+    "camera": (-4, 26),
+    "arrow": "right",
+    "ground": walls([(-12, GROUND_Y), (38, GROUND_Y)]),
+    "vehicles": [vehicle("ExcavatorSaw", "SawExcavator", -2)],
+    "objects": [saw_tree("TreeA", 6), *log_on_sawhorse("Log", 15), saw_tree("TreeB", 24),
+                *palms((-8, 1.2), (11, 0.7), (30, 1.3), (34, 1.0))],
+    "goals": [("destroy", "TreeA", "Log", "TreeB")],
+    "intro": ["Clear the path: cut down both trees and saw the log in two.",
+              "रास्ता साफ़ कीजिए: दोनों पेड़ काटिए और लट्ठे को दो टुकड़ों में चीरिए।",
+              "Abra caminho: derrube as duas árvores e corte o tronco em dois.",
+              "Despeja el camino: tala los dos árboles y corta el tronco en dos.",
+              "Mach den Weg frei: Fälle beide Bäume und säge den Stamm durch.",
+              "Bersihkan jalan: tebang kedua pohon dan belah batang kayunya.",
+              "Clear the trail: cut down both trees and saw the log in two.",
+              "Расчисти путь: спили оба дерева и распили бревно.",
+              "길을 치우세요. 나무 두 그루를 베고 통나무를 두 동강 내세요.",
+              "道を切りひらこう。木を二本切り倒し、丸太を二つに切ろう。",
+              "افتح الطريق: اقطع الشجرتين وانشر الجذع نصفين.",
+              "Dégage le chemin : abats les deux arbres et coupe la bûche en deux.",
+              "Libera il sentiero: abbatti i due alberi e taglia il tronco in due.",
+              "清出道路：锯倒两棵树，再把圆木锯成两段。",
+              "Ryd stien: fæld begge træer, og sav stammen over."],
+}
+
+# The river floods the low ground: the excavator climbs the bank to the flag before the water
+# reaches its mark.
+LEVELS[36] = {
+    "world": "jungle",
+    "camera": (-4, 22, 0.9, 5),
+    "arrow": "right",
+    "ground": walls([(-12, GROUND_Y), (16, GROUND_Y), (22, GROUND_Y + 2.5), (34, GROUND_Y + 2.5)], right=6.5),
+    "vehicles": [vehicle("WheeledExcavator", "Excavator", -2, detector=True)],
+    "objects": [flood(4, 36, 2.4),
+                flag("DryFlag", 28, GROUND_Y + 2.5), *palms((-9, 1.3)), *palms((25, 1.1), (32, 1.4), y=GROUND_Y + 2.5, first=1)],
+    "goals": [("vehicle", "Excavator/Body/VehicleDetector")],
+    "intro": ["The river is rising! Drive up the bank to the flag before the water reaches the red mark.",
+              "नदी चढ़ रही है! पानी लाल निशान तक पहुँचने से पहले किनारे पर चढ़कर झंडे तक पहुँचिए।",
+              "O rio está subindo! Suba a margem até a bandeira antes que a água chegue à marca vermelha.",
+              "¡El río está creciendo! Sube la orilla hasta la bandera antes de que el agua llegue a la marca roja.",
+              "Der Fluss steigt! Fahre die Böschung hinauf zur Flagge, bevor das Wasser die rote Marke erreicht.",
+              "Sungai meluap! Naiki tepian menuju bendera sebelum air mencapai tanda merah.",
+              "The river is rising! Drive up the bank to the flag before the water hits the red line.",
+              "Река поднимается! Заберись на берег к флажку, пока вода не дошла до красной отметки.",
+              "강물이 불어나요! 물이 빨간 선에 닿기 전에 둑 위의 깃발까지 올라가세요.",
+              "川の水がふえてきた！水が赤い線に届く前に、土手の上の旗まで行こう。",
+              "النهر يرتفع! اصعد الضفة إلى العلم قبل أن يبلغ الماء العلامة الحمراء.",
+              "La rivière monte ! Grimpe sur la berge jusqu'au drapeau avant que l'eau n'atteigne la marque rouge.",
+              "Il fiume sta salendo! Sali sulla riva fino alla bandiera prima che l'acqua tocchi il segno rosso.",
+              "河水在上涨！在水漫到红线之前，开上河岸到达旗子处。",
+              "Floden stiger! Kør op ad skrænten til flaget, før vandet når det røde mærke."],
+    "texts": {"vehicle": ["Safe and dry at the flag!", "झंडे पर सुरक्षित और सूखे!", "Seguro e seco na bandeira!",
+                          "¡A salvo y seco en la bandera!", "Sicher und trocken an der Flagge!",
+                          "Aman dan kering di bendera!", "Safe and dry at the flag!", "Цел и сух у флажка!",
+                          "깃발에서 안전하고 뽀송해요!", "旗のところで無事、ぬれずにすんだ！", "بأمان وجافّ عند العلم!",
+                          "Au sec et en sécurité au drapeau !", "Al sicuro e all'asciutto alla bandiera!",
+                          "安全抵达，没被水淹！", "I sikkerhed og tør ved flaget!"]},
+}
+
+# Only a missile or a shell hurts a walker, so the first one meets the missile truck.
+LEVELS[37] = {
+    "world": "jungle",
+    "camera": (-4, 30),
+    "arrow": "right",
+    "ground": walls([(-12, GROUND_Y), (40, GROUND_Y)]),
+    "vehicles": [vehicle("MissileTruck", "MissileTruck", -2, detector=True)],
+    "objects": [walker("Walker", 14, left=-1, right=2, size=2), flag("Flag", 30),
+                *palms((-8, 1.2), (8, 0.8), (22, 1.3), (36, 1.1))],
+    "goals": [("vehicle", "MissileTruck/Body/VehicleDetector")],
+    "intro": ["A jungle warrior blocks the trail! Fire three missiles at him, then drive on to the flag.",
+              "एक जंगली योद्धा ने रास्ता रोक रखा है! उस पर तीन मिसाइलें दागिए, फिर झंडे तक जाइए।",
+              "Um guerreiro da selva bloqueia a trilha! Dispare três mísseis nele e siga até a bandeira.",
+              "¡Un guerrero de la selva corta el paso! Dispárale tres misiles y sigue hasta la bandera.",
+              "Ein Dschungelkrieger versperrt den Pfad! Feuere drei Raketen auf ihn ab und fahre dann zur Flagge.",
+              "Seorang prajurit hutan menghadang jalan! Tembakkan tiga rudal, lalu lanjut ke bendera.",
+              "A jungle warrior is blocking the trail! Fire three missiles at him, then drive on to the flag.",
+              "Воин джунглей преградил тропу! Выпусти в него три ракеты и езжай к флажку.",
+              "정글 전사가 길을 막고 있어요! 미사일 세 발을 쏜 다음 깃발까지 가세요.",
+              "ジャングルの戦士が道をふさいでいる！ミサイルを三発うってから、旗まで進もう。",
+              "محارب من الغابة يسدّ الطريق! أطلق عليه ثلاثة صواريخ ثم تابع إلى العلم.",
+              "Un guerrier de la jungle barre la piste ! Tire-lui trois missiles, puis file jusqu'au drapeau.",
+              "Un guerriero della giungla blocca il sentiero! Lanciagli tre missili, poi vai alla bandiera.",
+              "丛林战士挡住了去路！向他发射三枚导弹，然后开到旗子处。",
+              "En junglekriger spærrer stien! Skyd tre missiler mod ham, og kør så hen til flaget."],
+    "texts": {"vehicle": ["The trail is clear and you reached the flag!", "रास्ता साफ़ है और आप झंडे तक पहुँच गए!",
+                          "A trilha está livre e você chegou à bandeira!", "¡El camino está libre y has llegado a la bandera!",
+                          "Der Pfad ist frei und du bist an der Flagge!", "Jalan sudah aman dan kamu sampai di bendera!",
+                          "The trail is clear and you made it to the flag!", "Тропа свободна, и ты у флажка!",
+                          "길이 열렸고 깃발에 도착했어요!", "道がひらけて、旗に着いた！", "الطريق مفتوح ووصلت إلى العلم!",
+                          "La piste est libre et tu as atteint le drapeau !", "Il sentiero è libero e sei alla bandiera!",
+                          "道路畅通，你到达了旗子处！", "Stien er fri, og du nåede flaget!"]},
+}
+
+LEVELS[41] = {
+    "world": "jungle",
+    "camera": (-4, 22),
+    "arrow": "right",
+    "ground": walls([(-12, GROUND_Y), (36, GROUND_Y)]),
+    "vehicles": [vehicle("FireTruck", "FireTruck", 0)],
+    "objects": [burning_tree("TreeA", 8), burning_tree("TreeB", 20), *palms((-8, 1.2), (13, 0.8), (28, 1.3))],
+    "goals": [("fire", "TreeA/TrunkFire", "TreeA/CrownFire", "TreeB/TrunkFire", "TreeB/CrownFire")],
+    "weather": "Sun",
+    "intro": ["Lightning set the jungle alight! Put out both burning trees with the water cannon.",
+              "बिजली से जंगल में आग लग गई! पानी की तोप से दोनों जलते पेड़ बुझाइए।",
+              "Um raio incendiou a selva! Apague as duas árvores em chamas com o canhão de água.",
+              "¡Un rayo ha incendiado la selva! Apaga los dos árboles en llamas con el cañón de agua.",
+              "Ein Blitz hat den Dschungel entzündet! Lösche beide brennenden Bäume mit dem Wasserwerfer.",
+              "Petir membakar hutan! Padamkan kedua pohon yang terbakar dengan meriam air.",
+              "Lightning set the jungle on fire! Put out both burning trees with the water cannon.",
+              "Молния подожгла джунгли! Потуши оба горящих дерева из водяной пушки.",
+              "번개로 정글에 불이 났어요! 물대포로 불타는 나무 두 그루를 끄세요.",
+              "かみなりでジャングルが燃えだした！放水銃で燃える木を二本とも消そう。",
+              "أشعل البرق النار في الغابة! أطفئ الشجرتين المشتعلتين بمدفع الماء.",
+              "La foudre a embrasé la jungle ! Éteins les deux arbres en feu avec le canon à eau.",
+              "Un fulmine ha incendiato la giungla! Spegni i due alberi in fiamme con il cannone ad acqua.",
+              "闪电点燃了丛林！用水炮扑灭两棵着火的树。",
+              "Lynet har sat ild til junglen! Sluk begge brændende træer med vandkanonen."],
+}
+
+# The crane works on the river bank; the flood rises round its feet while it sets the crate down.
+LEVELS[40] = {
+    "world": "jungle",
+    "camera": (-4, 8),
+    "ground": walls([(-14, GROUND_Y), (26, GROUND_Y)]),
+    "vehicles": [vehicle("Crane", "Crane", 0)],
+    "objects": [flood(6, 40, 1.6), crate("Crate", 2.76), crate_outline("CrateOutline", 4.3),
+                *palms((-7, 1.3), (9, 1.0), (14, 1.4))],
+    "goals": [("arrange", "Crate")],
+    "intro": ["The river is flooding the camp! Lift the crate onto its outline before the water reaches the red mark.",
+              "नदी डेरे में भर रही है! पानी लाल निशान तक पहुँचे, उससे पहले क्रेट उठाकर उसकी रूपरेखा पर रखिए।",
+              "O rio está inundando o acampamento! Coloque o caixote no contorno antes que a água chegue à marca vermelha.",
+              "¡El río inunda el campamento! Pon la caja sobre su silueta antes de que el agua llegue a la marca roja.",
+              "Der Fluss überschwemmt das Lager! Setze die Kiste auf ihren Umriss, bevor das Wasser die rote Marke erreicht.",
+              "Sungai membanjiri perkemahan! Letakkan peti di garisnya sebelum air mencapai tanda merah.",
+              "The river is flooding the camp! Set the crate on its outline before the water hits the red line.",
+              "Река заливает лагерь! Поставь ящик на контур, пока вода не дошла до красной отметки.",
+              "강물이 캠프로 밀려와요! 물이 빨간 선에 닿기 전에 상자를 윤곽선 위에 올리세요.",
+              "川の水がキャンプにあふれてきた！水が赤い線に届く前に、木箱を枠の上に置こう。",
+              "النهر يُغرق المخيّم! ضع الصندوق على حدوده قبل أن يبلغ الماء العلامة الحمراء.",
+              "La rivière inonde le camp ! Pose la caisse sur son contour avant que l'eau n'atteigne la marque rouge.",
+              "Il fiume allaga il campo! Metti la cassa sulla sua sagoma prima che l'acqua tocchi il segno rosso.",
+              "河水正淹向营地！在水漫到红线之前，把箱子放到轮廓上。",
+              "Floden oversvømmer lejren! Sæt kassen på dens omrids, før vandet når det røde mærke."],
+}
+
+# The crate rides on the boat's bow, against the cabin: the boat ferries it into the zone by the
+# jetty, gently, or it slides off into the river.
+LEVELS[35] = {
+    "world": "jungle",
+    "camera": (-4, 24),
+    "arrow": "right",
+    "ground": walls([(-14, GROUND_Y + 2.6), (-7, GROUND_Y + 2.6), (-5, GROUND_Y - 4), (35, GROUND_Y - 4),
+                     (37, GROUND_Y + 2.6), (46, GROUND_Y + 2.6)]),
+    "vehicles": [vehicle("Boat", "Boat", 0, GROUND_Y + 2 + BOAT_LIFT)],
+    "objects": [*river(-6, 36, GROUND_Y + 2), crate("Crate", 1.32, GROUND_Y + 2.26),
+                pit_zone("JettyZone", 28, GROUND_Y + 1.8), jetty("Jetty", 32, GROUND_Y + 2),
+                *palms((-11, 1.3), (-8.5, 0.9), (40, 1.4), (43, 1.0), y=GROUND_Y + 2.6)],
+    "goals": [("move", "Crate")],
+    "intro": ["Ferry the crate down the river to the jetty. Go gently, or it slides into the water!",
+              "क्रेट को नाव से नदी के रास्ते जेट्टी तक पहुँचाइए। धीरे चलिए, वरना वह पानी में फिसल जाएगा!",
+              "Leve o caixote de barco até o cais. Vá com calma, ou ele escorrega para a água!",
+              "Lleva la caja en la lancha hasta el embarcadero. ¡Con suavidad, o se caerá al agua!",
+              "Bring die Kiste mit dem Boot zum Steg. Fahre sanft, sonst rutscht sie ins Wasser!",
+              "Antarkan peti dengan perahu ke dermaga. Pelan-pelan, atau peti tergelincir ke air!",
+              "Ferry the crate down the river to the dock. Easy does it, or it slides into the water!",
+              "Перевези ящик на лодке к причалу. Аккуратно, иначе он соскользнёт в воду!",
+              "배로 상자를 선착장까지 옮기세요. 살살 가지 않으면 물에 빠져요!",
+              "ボートで木箱を桟橋まで運ぼう。そっと進まないと水に落ちるよ！",
+              "انقل الصندوق بالقارب إلى الرصيف. تمهّل، وإلا انزلق في الماء!",
+              "Transporte la caisse en bateau jusqu'au ponton. Doucement, ou elle glisse à l'eau !",
+              "Porta la cassa in barca fino al pontile. Piano, o scivola in acqua!",
+              "用船把箱子运到码头。慢慢开，不然它会滑进水里！",
+              "Sejl kassen hen til bådebroen. Stille og roligt, ellers glider den i vandet!"],
+    "texts": {"move": ["Delivered to the jetty!", "जेट्टी तक पहुँचा दिया!", "Entregue no cais!", "¡Entregada en el embarcadero!",
+                       "Am Steg abgeliefert!", "Sampai di dermaga!", "Delivered to the dock!", "Доставлено к причалу!",
+                       "선착장에 배달 완료!", "桟橋にとどけた！", "وصل إلى الرصيف!", "Livrée au ponton !",
+                       "Consegnata al pontile!", "送到码头了！", "Leveret ved bådebroen!"]},
+}
