@@ -20,9 +20,10 @@ def log_on_sawhorse(name, x, y=GROUND_Y):
              "overrides": {".": {"components": {"RigidBody2D": {"bodyType": "kinematic"}}}}}]
 
 
-def river(x0, x1, surface=GROUND_Y):
-    """The water of a river between its banks, its surface at `surface` (boats float there)."""
-    middle, width, depth = (x0 + x1) / 2, x1 - x0, 6.5
+def river(x0, x1, surface=GROUND_Y, depth=6.5):
+    """The water of a river between its banks, its surface at `surface` (boats float there), down
+    to a little below its bed."""
+    middle, width = (x0 + x1) / 2, x1 - x0
     return [{"name": "River", "layer": "Water", "transform": at(middle, surface - depth / 2, scale=[width, depth]),
              "components": [{"type": "SpriteRenderer", "sprite": "water_body", "sortingOrder": 10}]},
             {"name": "RiverSurface", "transform": at(middle, surface, scale=[width, 1]),
@@ -323,4 +324,68 @@ LEVELS[35] = {
                        "Am Steg abgeliefert!", "Sampai di dermaga!", "Delivered to the dock!", "Доставлено к причалу!",
                        "선착장에 배달 완료!", "桟橋にとどけた！", "وصل إلى الرصيف!", "Livrée au ponton !",
                        "Consegnata al pontile!", "送到码头了！", "Leveret ved bådebroen!"]},
+}
+
+# The river again, longer and against the clock: hold on too long and the boat overshoots the flag.
+LEVELS[39] = {
+    "world": "jungle",
+    "camera": (-4, 40),
+    "arrow": "right",
+    "time": 25,
+    "ground": walls([(-14, GROUND_Y + 2.6), (-7, GROUND_Y + 2.6), (-5, GROUND_Y - 4), (51, GROUND_Y - 4),
+                     (53, GROUND_Y + 2.6), (62, GROUND_Y + 2.6)]),
+    "vehicles": [vehicle("Boat", "Boat", 0, GROUND_Y + 2 + BOAT_LIFT, detector=True)],
+    "objects": [*river(-6, 52, GROUND_Y + 2), flag("JettyFlag", 44, GROUND_Y + 1.3), jetty("Jetty", 48, GROUND_Y + 2),
+                *palms((-11, 1.3), (-8.5, 0.9), (56, 1.4), (59, 1.0), y=GROUND_Y + 2.6)],
+    "goals": [("vehicle", "Boat/Hull/VehicleDetector")],
+    "intro": ["The jetty is far down the river and the clock is ticking. Reach the flag in time!",
+              "जेट्टी नदी में बहुत दूर है और घड़ी चल रही है। समय रहते झंडे तक पहुँचिए!",
+              "O cais fica longe rio abaixo e o relógio está correndo. Chegue à bandeira a tempo!",
+              "El embarcadero está lejos río abajo y el reloj corre. ¡Llega a la bandera a tiempo!",
+              "Der Steg liegt weit flussabwärts und die Uhr läuft. Erreiche die Flagge rechtzeitig!",
+              "Dermaganya jauh di hilir dan waktu terus berjalan. Capai bendera tepat waktu!",
+              "The dock is far down the river and the clock is ticking. Make it to the flag in time!",
+              "Причал далеко вниз по реке, а время идёт. Успей к флажку!",
+              "선착장은 강 아래 멀리 있고 시간이 흐르고 있어요. 제시간에 깃발에 도착하세요!",
+              "桟橋は川のずっと先で、時間はどんどん減っていく。時間内に旗へ着こう！",
+              "الرصيف بعيد في أسفل النهر والوقت يمضي. اوصل إلى العلم في الوقت المحدد!",
+              "Le ponton est loin en aval et le temps presse. Atteins le drapeau à temps !",
+              "Il pontile è lontano lungo il fiume e il tempo scorre. Raggiungi la bandiera in tempo!",
+              "码头在下游很远的地方，时间在流逝。及时赶到旗子处！",
+              "Bådebroen ligger langt nede ad floden, og uret tikker. Nå flaget i tide!"],
+}
+
+# The saw excavator clears the tree on the bank, then the boat takes over on the river.
+LEVELS[42] = {
+    "world": "jungle",
+    "camera": (-8, 32),
+    "arrow": "right",
+    "ground": walls([(-16, GROUND_Y), (6, GROUND_Y), (8, GROUND_Y - 5.5), (44, GROUND_Y - 5.5), (46, GROUND_Y),
+                     (54, GROUND_Y)]),
+    "vehicles": [vehicle("ExcavatorSaw", "SawExcavator", -8),
+                 vehicle("Boat", "Boat", 11, GROUND_Y - 0.6 + BOAT_LIFT, detector=True)],
+    "objects": [saw_tree("BankTree", 2), *river(7, 45, GROUND_Y - 0.6, depth=5.4), flag("JettyFlag", 37, GROUND_Y - 1.3),
+                jetty("Jetty", 41, GROUND_Y - 0.6), *palms((-13, 1.3), (-3, 0.8), (49, 1.3), (52, 1.0))],
+    "goals": [("destroy", "BankTree"), ("vehicle", "Boat/Hull/VehicleDetector")],
+    "intro": ["Saw down the tree on the bank, then switch to the boat and sail to the jetty flag.",
+              "किनारे का पेड़ काटिए, फिर नाव पर जाइए और जेट्टी वाले झंडे तक चलाइए।",
+              "Serre a árvore da margem, depois troque para o barco e vá até a bandeira do cais.",
+              "Tala el árbol de la orilla, luego cambia a la lancha y navega hasta la bandera del embarcadero.",
+              "Säge den Baum am Ufer um, wechsle dann zum Boot und fahre zur Flagge am Steg.",
+              "Tebang pohon di tepian, lalu ganti ke perahu dan berlayar ke bendera di dermaga.",
+              "Saw down the tree on the bank, then switch to the boat and head for the dock flag.",
+              "Спили дерево на берегу, потом пересядь в лодку и плыви к флажку у причала.",
+              "강가의 나무를 벤 다음 배로 바꿔 타고 선착장 깃발까지 가세요.",
+              "岸の木を切り倒したら、ボートに乗りかえて桟橋の旗まで進もう。",
+              "اقطع الشجرة على الضفة، ثم انتقل إلى القارب وأبحر إلى علم الرصيف.",
+              "Abats l'arbre de la berge, puis passe au bateau et file jusqu'au drapeau du ponton.",
+              "Abbatti l'albero sulla riva, poi passa alla barca e vai alla bandiera del pontile.",
+              "锯倒岸边的树，然后换乘小船，开到码头的旗子处。",
+              "Fæld træet på bredden, skift så til båden, og sejl hen til flaget ved bådebroen."],
+    "texts": {"destroy": ["The bank is clear! Now the boat.", "किनारा साफ़! अब नाव की बारी।", "Margem livre! Agora o barco.",
+                          "¡Orilla despejada! Ahora la lancha.", "Das Ufer ist frei! Jetzt das Boot.",
+                          "Tepian sudah bersih! Sekarang perahunya.", "The bank is clear! Now the boat.",
+                          "Берег расчищен! Теперь лодка.", "강가가 정리됐어요! 이제 배 차례예요.", "岸がひらけた！次はボートだ。",
+                          "الضفة خالية! والآن القارب.", "La berge est dégagée ! Maintenant, le bateau.",
+                          "Riva sgombra! Ora la barca.", "岸边清理好了！现在开船。", "Bredden er ryddet! Nu båden."]},
 }
