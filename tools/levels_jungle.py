@@ -1,7 +1,7 @@
 """The jungle, levels 31 to 45: the saw with trees and logs, boats on the river, rising water and
 walking enemies, one at a time, then together (docs/levels.md)."""
 
-from levelgen import GROUND_Y, at, burning_tree, crate, crate_outline, flag, instance, pit_zone, sprite, tree, vehicle, walls
+from levelgen import GROUND_Y, at, barrel, burning_tree, crate, crate_outline, flag, instance, pit, pit_zone, sprite, tree, vehicle, walls
 
 LEVELS = {}
 
@@ -388,4 +388,63 @@ LEVELS[42] = {
                           "Берег расчищен! Теперь лодка.", "강가가 정리됐어요! 이제 배 차례예요.", "岸がひらけた！次はボートだ。",
                           "الضفة خالية! والآن القارب.", "La berge est dégagée ! Maintenant, le bateau.",
                           "Riva sgombra! Ora la barca.", "岸边清理好了！现在开船。", "Bredden er ryddet! Nu båden."]},
+}
+
+# Two barrels into the pit and back up to the flag, while the river floods the clearing.
+LEVELS[43] = {
+    "world": "jungle",
+    "camera": (-8, 16),
+    "arrow": "right",
+    "ground": walls([(-20, GROUND_Y), *pit(6.2, 4.0, 1.6), (26, GROUND_Y)]),
+    "vehicles": [vehicle("WheeledExcavator", "Excavator", -8, detector=True)],
+    "objects": [flood(3, 46, 2.2), barrel("BarrelA", -1), barrel("BarrelB", 1.5), pit_zone("Pit", 8.2, GROUND_Y - 1.6),
+                flag("CampFlag", -13), *palms((-17.5, 1.2), (14, 1.2), (20, 1.0))],
+    "goals": [("move", "BarrelA", "BarrelB"), ("vehicle", "Excavator/Body/VehicleDetector")],
+    "intro": ["Push both barrels into the pit, then back up to the flag before the flood reaches the red mark.",
+              "दोनों ड्रम गड्ढे में धकेलिए, फिर बाढ़ के लाल निशान तक पहुँचने से पहले पीछे जाकर झंडे तक पहुँचिए।",
+              "Empurre os dois barris para o buraco e volte de ré até a bandeira antes que a água chegue à marca vermelha.",
+              "Empuja los dos barriles al foso y vuelve marcha atrás a la bandera antes de que el agua llegue a la marca roja.",
+              "Schiebe beide Fässer in die Grube und fahre rückwärts zur Flagge, bevor das Wasser die rote Marke erreicht.",
+              "Dorong kedua tong ke lubang, lalu mundur ke bendera sebelum banjir mencapai tanda merah.",
+              "Push both barrels into the pit, then back up to the flag before the water hits the red line.",
+              "Столкни обе бочки в яму и вернись задним ходом к флажку, пока вода не дошла до красной отметки.",
+              "드럼통 두 개를 구덩이에 밀어 넣고, 물이 빨간 선에 닿기 전에 후진해서 깃발로 가세요.",
+              "たるを二つとも穴に押しこんで、水が赤い線に届く前にバックで旗まで戻ろう。",
+              "ادفع البرميلين إلى الحفرة، ثم ارجع إلى العلم قبل أن يبلغ الماء العلامة الحمراء.",
+              "Pousse les deux barils dans la fosse, puis recule jusqu'au drapeau avant que l'eau n'atteigne la marque rouge.",
+              "Spingi i due barili nella buca, poi torna in retromarcia alla bandiera prima che l'acqua tocchi il segno rosso.",
+              "把两个油桶推进坑里，然后在水漫到红线之前倒车回到旗子处。",
+              "Skub begge tønder ned i hullet, og bak så hen til flaget, før vandet når det røde mærke."],
+}
+
+# The saw opens the trail, then the fire truck ahead puts out the burning tree, against the clock.
+LEVELS[44] = {
+    "world": "jungle",
+    "camera": (-6, 22),
+    "arrow": "right",
+    "time": 90,
+    "ground": walls([(-14, GROUND_Y), (34, GROUND_Y)]),
+    "vehicles": [vehicle("ExcavatorSaw", "SawExcavator", -6), vehicle("FireTruck", "FireTruck", 12)],
+    "objects": [saw_tree("FallenTree", 2), burning_tree("BurningTree", 20), *palms((-11, 1.3), (7, 0.8), (28, 1.2))],
+    "goals": [("destroy", "FallenTree"), ("fire", "BurningTree/TrunkFire", "BurningTree/CrownFire")],
+    "intro": ["Cut down the tree with the saw, then switch to the fire truck and put out the burning tree.",
+              "आरी से पेड़ काटिए, फिर दमकल पर जाइए और जलता पेड़ बुझाइए।",
+              "Derrube a árvore com a serra, depois troque para o caminhão de bombeiros e apague a árvore em chamas.",
+              "Tala el árbol con la sierra, luego cambia al camión de bomberos y apaga el árbol en llamas.",
+              "Fälle den Baum mit der Säge, wechsle dann zum Löschfahrzeug und lösche den brennenden Baum.",
+              "Tebang pohon dengan gergaji, lalu ganti ke mobil pemadam dan padamkan pohon yang terbakar.",
+              "Cut down the tree with the saw, then switch to the fire truck and put out the burning tree.",
+              "Спили дерево пилой, потом пересядь в пожарную машину и потуши горящее дерево.",
+              "톱으로 나무를 벤 다음 소방차로 바꿔 불타는 나무를 끄세요.",
+              "のこぎりで木を切り倒したら、消防車に乗りかえて燃える木を消そう。",
+              "اقطع الشجرة بالمنشار، ثم انتقل إلى سيارة الإطفاء وأطفئ الشجرة المشتعلة.",
+              "Abats l'arbre avec la scie, puis passe au camion de pompiers et éteins l'arbre en feu.",
+              "Abbatti l'albero con la sega, poi passa all'autopompa e spegni l'albero in fiamme.",
+              "用电锯锯倒大树，然后换乘消防车，扑灭着火的树。",
+              "Fæld træet med saven, skift så til brandbilen, og sluk det brændende træ."],
+    "texts": {"destroy": ["Timber! Now the fire.", "पेड़ गिर गया! अब आग।", "Madeira! Agora o fogo.", "¡Árbol va! Ahora el fuego.",
+                          "Baum fällt! Jetzt das Feuer.", "Tumbang! Sekarang apinya.", "Timber! Now the fire.",
+                          "Дерево спилено! Теперь огонь.", "나무가 쓰러졌어요! 이제 불을 끄세요.", "木が倒れた！次は火だ。",
+                          "سقطت الشجرة! والآن النار.", "L'arbre est abattu ! Maintenant, le feu.", "Albero giù! Ora il fuoco.",
+                          "树倒了！现在去灭火。", "Træet er fældet! Nu ilden."]},
 }
