@@ -35,8 +35,10 @@ def jetty(name, x, y=GROUND_Y):
 
 
 def palms(*places, y=GROUND_Y, first=0):
-    """Jungle trees in the background, (x, size) each, standing on ground at `y`."""
-    return [tree(f"Palm {first + i}", x, y, size) for i, (x, size) in enumerate(places)]
+    """Jungle trees in the background, (x, size) each, standing on ground at `y`: palms and broad
+    trees by turns."""
+    return [sprite(f"Palm {first + i}", "prop_palm", x, y, 2, scale=[size, size]) if (first + i) % 2 == 0
+            else tree(f"Palm {first + i}", x, y, size) for i, (x, size) in enumerate(places)]
 
 
 def flood(x, width, rise, y=GROUND_Y):
