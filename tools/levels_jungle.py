@@ -489,3 +489,31 @@ LEVELS[45] = {
                           "桟橋に着いた！次はクレーンだ。", "عند الرصيف! والآن الرافعة.", "Au ponton ! Maintenant, la grue.",
                           "Al pontile! Ora la gru.", "到码头了！现在用起重机。", "Ved bådebroen! Nu kranen."]},
 }
+
+# A walker paces between the missile truck and the saw excavator: it goes for whichever machine is
+# driven, so the truck must bring it down before the saw can go to work on the trees beyond.
+LEVELS[38] = {
+    "world": "jungle",
+    "camera": (-4, 34),
+    "arrow": "right",
+    "ground": walls([(-12, GROUND_Y), (46, GROUND_Y)]),
+    "vehicles": [vehicle("MissileTruck", "MissileTruck", -2), vehicle("ExcavatorSaw", "SawExcavator", 24)],
+    "objects": [walker("Walker", 18, left=-1, right=2, size=2), saw_tree("TreeA", 30), saw_tree("TreeB", 38),
+                *palms((-8, 1.2), (6, 0.8), (20, 1.1), (43, 1.3))],
+    "goals": [("destroy", "TreeA", "TreeB")],
+    "intro": ["A warrior guards the trees. Bring him down with the missile truck, then switch to the saw and cut both trees.",
+              "एक योद्धा पेड़ों की रखवाली कर रहा है। मिसाइल ट्रक से उसे गिराइए, फिर आरी पर जाकर दोनों पेड़ काटिए।",
+              "Um guerreiro vigia as árvores. Derrube-o com o caminhão de mísseis, depois troque para a serra e corte as duas árvores.",
+              "Un guerrero vigila los árboles. Derríbalo con el camión de misiles, luego cambia a la sierra y tala los dos árboles.",
+              "Ein Krieger bewacht die Bäume. Schalte ihn mit dem Raketenwagen aus, wechsle dann zur Säge und fälle beide Bäume.",
+              "Seorang prajurit menjaga pepohonan. Jatuhkan dia dengan truk rudal, lalu ganti ke gergaji dan tebang kedua pohon.",
+              "A warrior is guarding the trees. Take him down with the missile truck, then switch to the saw and cut both trees.",
+              "Воин охраняет деревья. Сбей его ракетной машиной, потом пересядь на пилу и спили оба дерева.",
+              "전사가 나무를 지키고 있어요. 미사일 트럭으로 쓰러뜨린 다음 톱으로 바꿔 나무 두 그루를 베세요.",
+              "戦士が木を守っている。ミサイルトラックでたおしたら、のこぎりに乗りかえて木を二本切り倒そう。",
+              "محارب يحرس الأشجار. أسقطه بشاحنة الصواريخ، ثم انتقل إلى المنشار واقطع الشجرتين.",
+              "Un guerrier garde les arbres. Abats-le avec le camion lance-missiles, puis passe à la scie et coupe les deux arbres.",
+              "Un guerriero sorveglia gli alberi. Abbattilo con il camion lanciamissili, poi passa alla sega e taglia i due alberi.",
+              "一名战士守着树林。用导弹车把他打倒，再换电锯把两棵树锯倒。",
+              "En kriger vogter træerne. Skyd ham ned med missilbilen, skift så til saven, og fæld begge træer."],
+}
