@@ -12,6 +12,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameTypes.h"
+#include "platform/UrlOpener.h"
 
 namespace app {
 
@@ -57,6 +58,8 @@ std::unique_ptr<engine::Engine> startEngine(const RunOptions& o, bool windowed) 
     config.seed = o.seed;
     auto engine = std::make_unique<engine::Engine>(config);
     addEngineSubsystems(*engine, windowed);
+    static platform::LoggingUrlOpener headlessUrls;
+    platform::setUrlOpener(windowed ? nullptr : &headlessUrls);
     return engine;
 }
 

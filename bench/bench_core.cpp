@@ -1,5 +1,6 @@
 // The engine spine's costs: per-frame dispatch of a 10,000-object scene beside a plain loop of
 // virtual calls over the same components, and loading that scene's file beside parsing its JSON.
+// The dispatch figure takes the two sides in turn in the same run, and counts the calls each made.
 
 #include "Figures.h"
 
@@ -19,10 +20,15 @@ namespace {
 
 constexpr int kObjects = 10000;
 
+long long g_calls = 0;
+
 struct Spinner : Component {
     float speed = 1;
     float angle = 0;
-    void onFrame() override { angle += speed; }
+    void onFrame() override {
+        angle += speed;
+        ++g_calls;
+    }
     static void describe(TypeBuilder<Spinner>& t) { t.field("speed", &Spinner::speed).field("angle", &Spinner::angle); }
 };
 
@@ -58,6 +64,15 @@ Fixture& fixture() {
     return f;
 }
 
+std::vector<Component*> allComponents(Engine& engine) {
+    std::vector<Component*> all;
+    engine.world().forEachObject(true, [&](GameObject& o) {
+        for (auto& c : o.components()) all.push_back(c.get());
+        return false;
+    });
+    return all;
+}
+
 void BM_EngineFrame(benchmark::State& state) {
     Fixture& f = fixture();
     f.engine->scenes().loadNow("big");
@@ -69,11 +84,7 @@ BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 void BM_PlainVirtualLoop(benchmark::State& state) {
     Fixture& f = fixture();
     f.engine->scenes().loadNow("big");
-    std::vector<Component*> all;
-    f.engine->world().forEachObject(true, [&](GameObject& o) {
-        for (auto& c : o.components()) all.push_back(c.get());
-        return false;
-    });
+    const std::vector<Component*> all = allComponents(*f.engine);
     for (auto _ : state) {
         for (Component* c : all) c->onFrame();
         benchmark::ClobberMemory();
@@ -81,6 +92,32 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kObjects);
 }
 BENCHMARK(BM_PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameDispatchRatio(benchmark::State& state) {
+    Fixture& f = fixture();
+    f.engine->scenes().loadNow("big");
+    const std::vector<Component*> all = allComponents(*f.engine);
+    bool same = true;
+    double ratio = 0;
+    auto calls = [&](auto&& side) {
+        const long long before = g_calls;
+        side();
+        same = same && g_calls - before == kObjects;
+    };
+    for (auto _ : state)
+        ratio = bench::interleavedRatio([&] { calls([&] { f.engine->frame(1.f / 60.f); }); },
+                                        [&] {
+                                            calls([&] {
+                                                for (Component* c : all) c->onFrame();
+                                                benchmark::ClobberMemory();
+                                            });
+                                        },
+                                        40, 10);
+    if (!same) return state.SkipWithError("the two sides did not make the same calls");
+    state.counters["ratio"] = ratio;
+    bench::reportFigure("frame_dispatch_ratio", ratio, 3.0);
+}
+BENCHMARK(BM_FrameDispatchRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SceneLoad(benchmark::State& state) {
     Fixture& f = fixture();
@@ -102,5 +139,4 @@ BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-FIGURES_MAIN({{"frame_dispatch_ratio", "BM_EngineFrame", "BM_PlainVirtualLoop", 3.0},
-              {"scene_load_ratio", "BM_SceneLoad", "BM_ParseOnly", 3.0}})
+FIGURES_MAIN({{"scene_load_ratio", "BM_SceneLoad", "BM_ParseOnly", 3.0}})

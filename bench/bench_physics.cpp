@@ -144,6 +144,17 @@ Level makeLevel() {
     return L;
 }
 
+// A thousand boxes at rest: stacks of five along a flat ground, asleep once they have settled.
+Level makeRestingLevel() {
+    Level L;
+    for (int i = 0; i < 200; ++i) L.groundLine.push_back({-100.f + i * (200.f / 199.f), 0});
+    for (int i = 0; i < 1000; ++i) {
+        const float x = -99.f + float(i / 5) * 0.99f;
+        L.bodies.push_back({Shape::Box, {x, 0.3f + float(i % 5) * 0.6f}, {0.8f, 0.6f}});
+    }
+    return L;
+}
+
 // ---- the level through the engine ----
 
 struct EngineWorld {
@@ -400,6 +411,11 @@ const Level& level() {
     return L;
 }
 
+const Level& restingLevel() {
+    static const Level L = makeRestingLevel();
+    return L;
+}
+
 uint64_t poseHash(b2World& w) {
     uint64_t h = 1469598103934665603ull;
     for (b2Body* b = w.GetBodyList(); b; b = b->GetNext()) {
@@ -413,8 +429,11 @@ uint64_t poseHash(b2World& w) {
     return h;
 }
 
-double g_ratio = 0;
-bool g_same = false;
+struct Ratio {
+    double value = 0;
+    bool same = false;
+};
+Ratio g_moving, g_resting;
 
 void BM_EngineStep(benchmark::State& state) {
     EngineWorld w(level());
@@ -432,12 +451,12 @@ void BM_Box2DStep(benchmark::State& state) {
 BENCHMARK(BM_Box2DStep)->Iterations(kTimed)->Unit(benchmark::kMicrosecond);
 
 // Both worlds side by side, in alternating blocks of steps, so both see the same machine state.
-void BM_StepRatio(benchmark::State& state) {
+void stepRatio(benchmark::State& state, const Level& L, int warmUp, Ratio& out) {
     using clock = std::chrono::steady_clock;
     for (auto _ : state) {
-        EngineWorld e(level());
-        RawWorld r(level());
-        for (int i = 0; i < kWarmUp; ++i) {
+        EngineWorld e(L);
+        RawWorld r(L);
+        for (int i = 0; i < warmUp; ++i) {
             e.step();
             r.step();
         }
@@ -451,15 +470,29 @@ void BM_StepRatio(benchmark::State& state) {
             engineTime += t1 - t0;
             rawTime += t2 - t1;
         }
-        g_ratio = double(engineTime.count()) / double(rawTime.count());
-        g_same = poseHash(e.box2d()) == poseHash(r.world);
+        out.value = double(engineTime.count()) / double(rawTime.count());
+        out.same = poseHash(e.box2d()) == poseHash(r.world);
         state.counters["engine_us_per_step"] = std::chrono::duration<double, std::micro>(engineTime).count() / kTimed;
         state.counters["box2d_us_per_step"] = std::chrono::duration<double, std::micro>(rawTime).count() / kTimed;
-        state.counters["ratio"] = g_ratio;
-        state.counters["same_world"] = g_same ? 1 : 0;
+        state.counters["ratio"] = out.value;
+        state.counters["same_world"] = out.same ? 1 : 0;
     }
 }
+
+void BM_StepRatio(benchmark::State& state) { stepRatio(state, level(), kWarmUp, g_moving); }
 BENCHMARK(BM_StepRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The stacks settle and fall asleep within the warm-up; Box2D then skips them, and so should we.
+void BM_RestingStepRatio(benchmark::State& state) {
+    stepRatio(state, restingLevel(), 400, g_resting);
+    int awake = 0;
+    EngineWorld e(restingLevel());
+    for (int i = 0; i < 400; ++i) e.step();
+    for (b2Body* b = e.box2d().GetBodyList(); b; b = b->GetNext()) awake += b->GetType() == b2_dynamicBody && b->IsAwake();
+    state.counters["awake_after_warm_up"] = awake;
+    if (awake > 0) state.SkipWithError("the stacks did not come to rest");
+}
+BENCHMARK(BM_RestingStepRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -467,7 +500,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (!g_same) std::printf("warning: the engine's world and the Box2D world did not simulate alike\n");
-    std::printf("physics_step_ratio %.3f target 1.15\n", g_ratio);
+    for (const Ratio* r : {&g_moving, &g_resting})
+        if (r->value > 0 && !r->same) std::printf("warning: the engine's world and the Box2D world did not simulate alike\n");
+    if (g_moving.value > 0) std::printf("physics_step_ratio %.3f target 1.15\n", g_moving.value);
+    if (g_resting.value > 0) std::printf("resting_step_ratio %.3f target 1.15\n", g_resting.value);
     return 0;
 }

@@ -38,12 +38,17 @@ bool DesktopUrlOpener::acceptable(std::string_view url) {
     return true;
 }
 
+namespace {
+bool refused(const std::string& url) {
+    if (DesktopUrlOpener::acceptable(url)) return false;
+    engine::Log::warning("not opening \"" + url + "\": only http and https addresses are opened");
+    return true;
+}
+} // namespace
+
 bool DesktopUrlOpener::open(std::string_view url) {
     const std::string target(url);
-    if (!acceptable(target)) {
-        engine::Log::warning("not opening \"" + target + "\": only http and https addresses are opened");
-        return false;
-    }
+    if (refused(target)) return false;
     // The URL goes to the opener as one argument of its own: no shell ever reads it.
     std::string program = program_;
     char* argv[] = {program.data(), const_cast<char*>(target.c_str()), nullptr};
@@ -70,6 +75,13 @@ bool DesktopUrlOpener::open(std::string_view url) {
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
     }).detach();
+    return true;
+}
+
+bool LoggingUrlOpener::open(std::string_view url) {
+    const std::string target(url);
+    if (refused(target)) return false;
+    engine::Log::info("would open " + target + " (no browser in a headless run)");
     return true;
 }
 

@@ -5,6 +5,8 @@
 //   UrlOpener                  the interface the game calls
 //   DesktopUrlOpener           what runs here: hands the URL to "xdg-open" as one argument of a
 //                              new process (no shell), for http and https URLs only
+//   LoggingUrlOpener           headless runs, where no one would see a browser: logs what it
+//                              would open, refusing what DesktopUrlOpener refuses
 //   RecordingUrlOpener         keeps every URL, for tests
 //   urlOpener() / setUrlOpener()  the opener of this run
 
@@ -32,6 +34,11 @@ public:
 
 private:
     std::string program_;
+};
+
+class LoggingUrlOpener final : public UrlOpener {
+public:
+    bool open(std::string_view url) override;
 };
 
 class RecordingUrlOpener final : public UrlOpener {

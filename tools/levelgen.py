@@ -163,14 +163,15 @@ def cloud_sky(x, y, spawn_x, left_x):
                         {"type": "BoxCollider2D", "size": [0.2, 2], "isTrigger": True}]}]}
 
 
-VEHICLE_LIFT = {"WheeledExcavator": 1.0, "FireTruck": 1.1, "ConcretePourer": 1.1, "WreckingBall": 1.1, "Crane": 0.55,
-                "ExcavatorSaw": 1.05, "MissileTruck": 1.05}
+VEHICLE_LIFT = {"WheeledExcavator": 1.0, "FireTruck": 1.1, "ConcretePourer": 1.1, "WreckingBall": 1.1, "Crane": 0.55}
+VEHICLE_LIFT.update({"AsphaltLayer": 1.1, "RoadRoller": 1.05, "Locomotive": 1.1})
+VEHICLE_LIFT.update({"ExcavatorSaw": 1.05, "MissileTruck": 1.05, "Boat": 0})
 # The part of a vehicle that carries its goal detector, where it is not the Body.
 DETECTOR_PART = {"Boat": "Hull"}
 
 
 def vehicle(template, name, x, y=GROUND_Y, detector=False, zoom=None, scale=None):
-    o = instance(template, name, x, y + VEHICLE_LIFT.get(template, 0), scale=scale)
+    o = instance(template, name, x, y + VEHICLE_LIFT[template], scale=scale)
     overrides = {}
     if zoom is not None:
         overrides["."] = {"components": {"VehicleParam": {"CameraZoomVehicle": zoom}}}
@@ -179,29 +180,6 @@ def vehicle(template, name, x, y=GROUND_Y, detector=False, zoom=None, scale=None
     if overrides:
         o["overrides"] = overrides
     return o
-
-
-# ---- the worlds ---------------------------------------------------------------------------------
-
-# What a world changes of the level frame: the sprites of the background layers (the sky, the far
-# layer, the near layer), the weather and ambience its levels have unless they say otherwise, and
-# the colours of the generated ground (earth, the dark band, the strip on top). The countryside is
-# the frame as it stands.
-WORLDS = {
-    "jungle": {"sky": "bg_jungle_sky", "far": "bg_jungle_canopy", "near": "bg_jungle_river",
-               "weather": "Rain", "ambience": "jungle", "earth": ("#6b4f33", "#553d27", "#3f8f3a")},
-}
-
-
-def background_overrides(look):
-    """The LevelBackground layers of the frame repainted with a world's sprites."""
-    if "sky" not in look:
-        return {}
-    layers = {"LevelBackground/Farground/Sky": look["sky"]}
-    for part in "ABCDE":
-        layers[f"LevelBackground/Farground/Mountains {part}"] = look["far"]
-        layers[f"LevelBackground/Foreground/Hills {part}"] = look["near"]
-    return {path: {"components": {"SpriteRenderer": {"sprite": name}}} for path, name in layers.items()}
 
 
 # ---- the level scene ----------------------------------------------------------------------------
@@ -221,9 +199,10 @@ def pixels(units):
     return int(p) if p == int(p) else p
 
 
-def terrain_sprite(surface, world=None):
-    """Earth below the surface with a dark band and a strip of grass on top, the pivot at the
-    ground object's origin (the left end at the working level)."""
+def terrain_sprite(surface, world="countryside"):
+    """The world's earth below the surface with a dark band and a strip of its top soil (grass in
+    the countryside), the pivot at the ground object's origin (the left end at the working level)."""
+    earth, band_colour, top_colour = TERRAIN_COLOURS.get(world, TERRAIN_COLOURS["countryside"])
     x0 = surface[0][0]
     # The grass and the dark band are the surface line moved down, which only works for a line
     # that runs on to the right at every point.
@@ -236,12 +215,11 @@ def terrain_sprite(surface, world=None):
     def band(depth):
         return px + [[x, y - depth] for x, y in reversed(px)]
 
-    earth, band_colour, grass = WORLDS.get(world, {}).get("earth", ("#8d6e4a", "#7a5d3d", "#6ab04c"))
     return {"size": [width, pixels(height)], "pixelsPerUnit": 100,
             "pivot": [0, round((GROUND_Y - DEPTH) / height, 6)],
             "shapes": [{"type": "polygon", "points": px + [[width, 0], [0, 0]], "color": earth},
                        {"type": "polygon", "points": band(60), "color": band_colour},
-                       {"type": "polygon", "points": band(18), "color": grass}]}
+                       {"type": "polygon", "points": band(18), "color": top_colour}]}
 
 
 def texts(field, values):
@@ -275,16 +253,17 @@ def mission_record(level):
 
 def scene(number, level):
     camera = dict(zip(("minWidth", "maxWidth", "minHeight", "maxHeight"), level["camera"]))
-    look = WORLDS.get(level.get("world"), {})
     frame_overrides = {
         "GameController": {"components": {
             "VehicleControl": {"GameVehicles": [v["name"] for v in level["vehicles"]]},
             "CameraAction": camera}},
         "Main Camera/Game_Weather": {"components": {"game_Ambience": {
-            "weatherType": level.get("weather", look.get("weather", "Sun")),
-            "ambienceType": level.get("ambience", look.get("ambience", "countryside"))}}},
-        **background_overrides(look),
+            "weatherType": level.get("weather", "Sun"),
+            "ambienceType": level.get("ambience", level.get("world", "countryside"))}}},
     }
+    if "hint" in level:
+        frame_overrides["Canvas/HintsWindow"] = {"components": {"HintWindow": {"hint": level["hint"]}}}
+    frame_overrides.update(WORLD_LOOKS.get(level.get("world"), dict)())
     sprite_name = level.get("terrain", f"terrain_lv{number}")
     return {"objects": [
         {"name": "MissionController", "components": [mission_record(level), {"type": "MissionTracker"}]},
@@ -293,6 +272,46 @@ def scene(number, level):
         *level["vehicles"],
         *level.get("objects", []),
     ]}
+
+
+# ---- the worlds' looks ---------------------------------------------------------------------------
+
+# Per world: the earth, its dark band and the strip on top of the ground sprite.
+TERRAIN_COLOURS = {
+    "countryside": ("#8d6e4a", "#7a5d3d", "#6ab04c"),
+    "outback": ("#b5532c", "#9a4424", "#d9a441"),
+    "mines": ("#4a3b30", "#3a2e25", "#7a6a58"),
+    "jungle": ("#6b4f33", "#553d27", "#3f8f3a"),
+}
+
+
+def background(sky, mountains, hills, colour):
+    """The level frame's background layers with the world's own sprites and camera colour."""
+    look = {"Main Camera": {"components": {"Camera": {"backgroundColor": colour}}},
+            "LevelBackground/Farground/Sky": {"components": {"SpriteRenderer": {"sprite": sky}}}}
+    for part in "ABCDE":
+        look[f"LevelBackground/Farground/Mountains {part}"] = {"components": {"SpriteRenderer": {"sprite": mountains}}}
+        look[f"LevelBackground/Foreground/Hills {part}"] = {"components": {"SpriteRenderer": {"sprite": hills}}}
+    return look
+
+
+def outback_look():
+    """The dry red land: a hot sky, red mesas far off, ochre rises nearer."""
+    return background("bg_outback_sky", "bg_outback_mesas", "bg_outback_rises", "#f3c98b")
+
+
+def mines_look():
+    """A dark gallery lit by lamps on a beam, rock faces with ore, timber props in front."""
+    return background("bg_mine_wall", "bg_mine_rocks", "bg_mine_props", "#1a1410")
+
+
+def jungle_look():
+    """A grey-green rainy sky over a dense canopy, the river winding between the near trees."""
+    return background("bg_jungle_sky", "bg_jungle_canopy", "bg_jungle_river", "#9fc0b8")
+
+
+# The level frame overrides that give a world its look; the countryside is the frame's own.
+WORLD_LOOKS = {"outback": outback_look, "mines": mines_look, "jungle": jungle_look}
 
 
 # ---- the levels ---------------------------------------------------------------------------------
@@ -310,3 +329,71 @@ def pit(x, width, depth):
     return [(x, GROUND_Y), (x + 0.3, GROUND_Y - depth), (x + width - 0.3, GROUND_Y - depth), (x + width, GROUND_Y)]
 
 
+
+
+# ---- the mines' pieces ----------------------------------------------------------------------------
+
+VEHICLE_LIFT.update({"ExcavatorDrill": 1.05, "ExcavatorScrew": 1.05, "ExcavatorJackhammer": 1.05, "Locomotive": 1.1})
+
+
+def drill_vehicle(name, x, y=GROUND_Y, **kw):
+    """The drill excavator with the tip point its tunnel rocks measure the bore from."""
+    o = vehicle("ExcavatorDrill", name, x, y, **kw)
+    o.setdefault("overrides", {})["Body/Drill"] = {"children": [{"name": "Tip", "transform": at(1.9, 0)}]}
+    return o
+
+
+def tunnel(name, x, drill, y=GROUND_Y):
+    """A rock the drill bores through (4 wide, 3 high, its left foot at x) and the gate that lets the
+    running drill's vehicle in."""
+    return [{"template": "TunnelRock", "name": name, "transform": at(x, y),
+             "components": [{"type": "TunnelCrack", "drill": f"{drill}/Body/Drill",
+                             "drillCollpoint": f"{drill}/Body/Drill/Tip", "mask": f"{name}/Mask", "rock": name}]},
+            {"name": f"{name}Gate", "transform": at(x + 1.2, y + 0.6),
+             "components": [{"type": "BoxCollider2D", "size": [6.4, 1.2], "isTrigger": True},
+                            {"type": "drillChecker", "drill": f"{drill}/Body/Drill", "tc": name}]}]
+
+
+def crush_rock(x, y=GROUND_Y):
+    """The rock the screw grinds to gravel, held where it lies so the screw can press on it."""
+    return {"template": "CrushRock", "overrides": {"CrushRock": {
+        "transform": at(x, y + 0.5), "components": {"RigidBody2D": {"constraints": ["freezePositionX"]}}}}}
+
+
+def stone_wall(name, x, y=GROUND_Y, height=3.0):
+    """A stone wall standing on the ground, `height` high (the template's is 3)."""
+    return instance("StoneWall", name, x, y + height / 2, scale=None if height == 3.0 else [1, round(height / 3, 4)])
+
+
+def belt(name, x, y=GROUND_Y):
+    """A conveyor belt whose deck starts at x, level with the ground."""
+    return instance("ConveyorBelt", name, x, y + 0.12)
+
+
+def mine_lamp(name, x, y):
+    """A lamp hanging from the gallery roof: decoration that lights the work."""
+    return sprite(name, "mine_lamp", x, y, 3)
+
+
+def moving_platform(name, kind, x, y, ends, width=3.0, speed="medium", wait=2.0):
+    """A platform that travels `kind` ("horizontal" or "vertical") from (x, y), its top at y, to its
+    far end and back, waiting `wait` seconds at each. `ends` are where it turns round (its centre's x
+    for a horizontal platform, its top for a vertical one); it first moves right or up, so it starts
+    clear of the near end. The travel detectors sit just beyond its edges at the two ends."""
+    half = width / 2 if kind == "horizontal" else 0.15
+    near, far = ends
+    if kind == "horizontal":
+        detectors = [("left_detect", at(round(near - half - 0.1, 3), y - 0.15), [0.2, 1]),
+                     ("right_detect", at(round(far + half + 0.1, 3), y - 0.15), [0.2, 1])]
+    else:
+        detectors = [("bottom_detect", at(x, round(near - 0.15 - half - 0.1, 3)), [1, 0.2]),
+                     ("top_detect", at(x, round(far - 0.15 + half + 0.1, 3)), [1, 0.2])]
+    return {"name": name, "children": [
+        {"name": "Platform", "transform": at(x, y - 0.15, scale=[round(width / 3, 4), 1]),
+         "components": [{"type": "SpriteRenderer", "sprite": "mach_platform", "sortingOrder": 13},
+                        {"type": "RigidBody2D", "bodyType": "kinematic"},
+                        {"type": "BoxCollider2D", "size": [3, 0.3], "friction": 0.9},
+                        {"type": "movingPlatform", "platform_type": kind, "speed": speed, "waitTime": wait}]},
+        *({"name": n, "transform": t, "components": [{"type": "RigidBody2D", "bodyType": "static"},
+                                                      {"type": "BoxCollider2D", "size": s, "isTrigger": True}]}
+          for n, t, s in detectors)]}

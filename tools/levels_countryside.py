@@ -383,3 +383,9 @@ LEVELS[15] = {
               "先用消防车把火扑灭，再换成挖掘机把木箱推到轮廓上。",
               "Sluk ilden med brandbilen, skift så til gravemaskinen, og skub kassen hen på dens omrids."],
 }
+
+# The hint window's page of each level; the concrete levels (9, 13) have none.
+for _number, _hint in {1: "moveObject", 2: "moveObject", 3: "moveObject", 4: "arrangeObject", 5: "arrangeObject",
+                       6: "moveObject", 7: "arrangeObject", 8: "fireTruck", 10: "wrekkingBall", 11: "fireTruck",
+                       12: "moveObject", 14: "wrekkingBall", 15: "fireTruck"}.items():
+    LEVELS[_number]["hint"] = _hint

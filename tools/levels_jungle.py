@@ -517,3 +517,13 @@ LEVELS[38] = {
               "一名战士守着树林。用导弹车把他打倒，再换电锯把两棵树锯倒。",
               "En kriger vogter træerne. Skyd ham ned med missilbilen, skift så til saven, og fæld begge træer."],
 }
+
+# It rains in the jungle unless a level says otherwise.
+for _level in LEVELS.values():
+    _level.setdefault("weather", "Rain")
+
+# The hint window's page of each level.
+for _number, _hint in {31: "cutTree", 32: "cutTree", 33: "moveObject", 34: "cutTree", 35: "moveObject",
+                       36: "moveObject", 37: "moveObject", 38: "cutTree", 39: "moveObject", 40: "arrangeObject",
+                       41: "fireTruck", 42: "cutTree", 43: "moveObject", 44: "cutTree", 45: "cutTree"}.items():
+    LEVELS[_number]["hint"] = _hint

@@ -345,6 +345,50 @@ def flag_sprites():
     }
 
 
+def hints_window(W):
+    """The title's hints browser: the eleven pages and the arrows that turn them."""
+    import hint_content as hc
+    path = W + "HintsWindow"
+    arrows = [button(name, (x, 0), (110, 110), text, op, sprite="ui_disc", color="#ffd23f", fsize=56,
+                     target=path, component="HintTutorial")
+              for name, x, text, op in [("Previous", -540, "◀", "PreviousHint"), ("Next", 540, "▶", "NextHint")]]
+    browser = {"type": "HintTutorial", **hc.page_fields(path, hc.TITLE_PAGES)}
+    return obj("HintsWindow", full(), [browser], [
+        dimmer(),
+        part(obj("MenuWindow", rect((0, -20), (1200, 760)), [{"type": "Image", "sprite": "ui_panel"}], arrows)),
+        *[hc.hint_page(page, (0, -50), (980, 560)) for page in hc.TITLE_PAGES],
+        part(button("Exit", (580, 340), (90, 90), "X", "destroyHintsWindow", sprite="ui_disc", color="#e0312a", text_color="#ffffff")),
+        obj("HintWindowTitleHolder", rect((0, 300), (800, 100)), children=[
+            part(obj("HintWindowTitle", full(), hc.text_label("hint.heading", 60, fmt=BOLD)))]),
+    ])
+
+
+def credits_window(W):
+    """The credits, rolling through their viewport; the title's credits have no music."""
+    import hint_content as hc
+    scroller, viewport = hc.credits_roll(W + "CreditsWindow", (1300, 720), [{"type": "Image", "color": "#101826f0"}])
+    return obj("CreditsWindow", full(), scroller, [
+        obj("Heading", rect((0, -70), (1000, 100), (0.5, 1)), hc.text_label("credits.title", 64, "#ffd84a", fmt=BOLD)),
+        viewport,
+        button("Close", (-90, -90), (110, 110), "X", "HideCreditsWindow", sprite="ui_disc", color="#e0312a",
+               text_color="#ffffff", amin=(1, 1)),
+    ], active=False)
+
+
+def privacy_window(W):
+    """The privacy policy in a scroll view; its link opens the store page."""
+    import hint_content as hc
+    return obj("PrivacyPolicyWindow", full(), [{"type": "Image", "color": "#101826f0"}], [
+        obj("Heading", rect((0, -70), (1000, 100), (0.5, 1)), hc.text_label("privacy.title", 60, fmt=BOLD)),
+        obj("PrivacyViewport", rect((0, -40), (1300, 720)),
+            [{"type": "Image", "color": "#ffffff10"}, {"type": "RectMask"},
+             {"type": "ScrollView", "content": W + "PrivacyPolicyWindow/PrivacyViewport/Content"}],
+            [obj("Content", rect((0, 0), (1240, 1100), (0.5, 1), (0.5, 1), (0.5, 1)), hc.privacy_label())]),
+        button("Close", (-90, -90), (110, 110), "X", "HidePrivacyWindow", sprite="ui_disc", color="#e0312a",
+               text_color="#ffffff", amin=(1, 1)),
+    ], active=False)
+
+
 def title_scene():
     W = "Canvas/"
     rating = obj("RateUsWindow", full(), children=[
@@ -374,39 +418,7 @@ def title_scene():
         part(button("Privacy", (0, -70), (420, 100), "Privacy policy", "ShowPrivacyWindow"), True, 0.2),
         part(button("Rate Us", (0, -200), (420, 100), "Rate us", "ShowRateusWindow"), True, 0.3),
     ])
-    hints = obj("HintsWindow", full(), children=[
-        dimmer(),
-        part(obj("MenuWindow", rect((0, -20), (1200, 760)), [{"type": "Image", "sprite": "ui_panel"}],
-                 [obj("Hint", rect((0, -20), (1000, 500)), [label(
-                     "Drive with the arrows, work the arm with the joysticks and use the action button for the tool. "
-                     "Finish every goal of the mission to open the next level.", 40)])])),
-        part(button("Exit", (580, 340), (90, 90), "X", "destroyHintsWindow", sprite="ui_disc", color="#e0312a", text_color="#ffffff")),
-        obj("HintWindowTitleHolder", rect((0, 300), (800, 100)), children=[
-            part(obj("HintWindowTitle", full(), [label("<b>Hints</b>", 60)]))]),
-    ])
-    credits = obj("CreditsWindow", full(), [{"type": "Image", "color": "#101826f0"}], [
-        obj("CreditsText", rect((0, 0), (1200, 700)), [label(
-            "<b>Digger Works</b>\n\nGame design, code and art\nThe Digger Works team\n\nThanks for playing!", 48)]),
-        button("Close", (-90, -90), (110, 110), "X", "HideCreditsWindow", sprite="ui_disc", color="#e0312a",
-               text_color="#ffffff", amin=(1, 1)),
-    ], active=False)
-    privacy_text = ("<b>Privacy policy</b>\n\n"
-                    "Digger Works keeps your progress and settings on this device only.\n\n"
-                    "Adverts: between levels the game may show adverts from an advert network, which may use "
-                    "an advertising identifier to choose them.\n\n"
-                    "Games service: when you sign in, your achievements and total play time are sent to the "
-                    "games service so they can appear on its screens.\n\n"
-                    "We collect nothing else. Questions: write to the address on the store page.\n\n"
-                    "Drag this text up and down to read it all.")
-    privacy = obj("PrivacyPolicyWindow", full(), [{"type": "Image", "color": "#101826f0"}], [
-        obj("PrivacyViewport", rect((0, -30), (1300, 700)),
-            [{"type": "Image", "color": "#ffffff10"}, {"type": "RectMask"},
-             {"type": "ScrollView", "content": W + "PrivacyPolicyWindow/PrivacyViewport/Content"}],
-            [obj("Content", rect((0, 0), (1240, 1400), (0.5, 1), (0.5, 1), (0.5, 1)),
-                 [label(privacy_text, 44, align="upperLeft")])]),
-        button("Close", (-90, -90), (110, 110), "X", "HidePrivacyWindow", sprite="ui_disc", color="#e0312a",
-               text_color="#ffffff", amin=(1, 1)),
-    ], active=False)
+    hints, credits, privacy = hints_window(W), credits_window(W), privacy_window(W)
 
     # The play label swells endlessly; holding the button swells the button and freezes the label.
     play = press(button("Play", (0, -40), (460, 170), "PLAY", "LoadMap", color="#7ed957", fsize=80,
@@ -631,3 +643,5 @@ if __name__ == "__main__":
     write("scenes/Map.json", add_font_switch(add_texts(map_scene(), MAP_TEXTS, texts), MAP_FONT_ONLY))
     for name, doc in {**sprites(), **flag_sprites()}.items():
         write("sprites/%s.json" % name, doc)
+    import hint_content
+    hint_content.write_pictures()

@@ -17,11 +17,12 @@ A description (tools/levels_<world>.py, one dict per level number; the pieces ar
     objects              goal objects, props and decoration: crate(...), flag(...), tree(...), ...
     goals                [(kind, object, ...)] in the order the tracker checks them
     intro                the intro text in the fifteen languages
-    world                the look of another world than the countryside (levelgen.WORLDS)
-    weather, ambience    the Game_Weather values (default: the world's, else Sun, countryside)
+    world                the world whose look (background, ground colours, ambience) it has
+    weather, ambience    the Game_Weather values (default Sun, the world's ambience)
     arrow, time          the mission arrow ("right" or "left") and the time limit in seconds
     texts                per goal kind, completed texts replacing the shared ones
     terrain              a ground sprite of its own instead of the generated one
+    hint                 the page of the hint window (a HintTypes name); none: the hint button is disabled
 """
 
 import json
@@ -32,9 +33,11 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from levelgen import ASSETS, scene, terrain_sprite  # noqa: E402
 import levels_countryside  # noqa: E402
+import levels_outback  # noqa: E402
+import levels_mines  # noqa: E402
 import levels_jungle  # noqa: E402
 
-LEVELS = {**levels_countryside.LEVELS, **levels_jungle.LEVELS}
+LEVELS = {**levels_countryside.LEVELS, **levels_outback.LEVELS, **levels_mines.LEVELS, **levels_jungle.LEVELS}
 
 
 def outputs():
@@ -42,7 +45,7 @@ def outputs():
     for number, level in sorted(LEVELS.items()):
         files[f"scenes/{number}.json"] = scene(number, level)
         if "terrain" not in level:
-            files[f"sprites/terrain_lv{number}.json"] = terrain_sprite(level["ground"], level.get("world"))
+            files[f"sprites/terrain_lv{number}.json"] = terrain_sprite(level["ground"], level.get("world", "countryside"))
     return files
 
 

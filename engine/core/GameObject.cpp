@@ -93,6 +93,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
     parent_ = parent;
+    Transform::noteEdit();
     if (parent)
         parent->children_.push_back(std::move(self));
     else
@@ -109,6 +110,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
 
 GameObject& GameObject::addDetachedChild(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
+    Transform::noteEdit();
     children_.push_back(std::move(child));
     if (indexed_) world_->indexTree(*children_.back());
     return *children_.back();

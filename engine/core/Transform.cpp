@@ -52,6 +52,7 @@ Vec3 Transform::position() const {
 }
 
 void Transform::setPosition(Vec3 p) {
+    ++edits_;
     GameObject* parent = owner_->parent();
     if (!parent) {
         localPosition_ = p;
@@ -69,6 +70,7 @@ float Transform::rotation() const {
 }
 
 void Transform::setRotation(float worldDegrees) {
+    ++edits_;
     GameObject* parent = owner_->parent();
     localRotation_ = worldDegrees - (parent ? parent->transform().rotation() : 0.f);
 }

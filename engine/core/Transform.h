@@ -9,6 +9,8 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class GameObject;
@@ -32,12 +34,21 @@ public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        ++edits_;
+    }
     /// Rotation about z, degrees.
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        ++edits_;
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        ++edits_;
+    }
 
     Vec3 position() const;
     void setPosition(Vec3 worldPosition);
@@ -55,6 +66,12 @@ public:
     /// World direction into local axes by rotation only (scale ignored).
     Vec2 inverseTransformDirection(Vec2 worldDirection) const;
 
+    /// Grows with every change of any transform or of any object's parent: a reader that finds
+    /// the number it saw last knows that nothing has moved since (the physics bridge skips its
+    /// look for moved objects on steps where everything rests).
+    static uint64_t edits() { return edits_; }
+    static void noteEdit() { ++edits_; }
+
 private:
     friend class GameObject;
     float worldZ() const;
@@ -64,6 +81,7 @@ private:
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
+    static inline uint64_t edits_ = 0;
 };
 
 } // namespace engine

@@ -51,6 +51,7 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
 GameObject& World::attach(std::unique_ptr<GameObject> root, GameObject* parent) {
     GameObject& o = *root;
     o.parent_ = parent;
+    Transform::noteEdit();
     if (parent)
         parent->children_.push_back(std::move(root));
     else

@@ -106,6 +106,8 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& sceneRoots() const { return sceneRoots_; }
     const std::vector<std::unique_ptr<GameObject>>& keptRoots() const { return keptRoots_; }
     size_t objectCount() const;
+    /// Whether `a` comes before `b` in listing order (an ancestor before its descendants).
+    bool listedBefore(const GameObject& a, const GameObject& b) const;
 
     // Frame steps, in frame order (driven by the Engine).
     void runSecondPasses();
@@ -162,7 +164,6 @@ private:
     void indexName(GameObject& object);
     void unindexName(GameObject& object);
     const std::vector<GameObject*>* named(std::string_view name) const;
-    bool listedBefore(const GameObject& a, const GameObject& b) const;
     GameObject* firstListed(std::string_view name, bool includeInactive) const;
 
     const Clock& clock_;

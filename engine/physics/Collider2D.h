@@ -87,7 +87,8 @@ private:
     // Live state, never copied with the component.
     struct State {
         PhysicsSystem* system = nullptr;
-        RigidBody2D* body = nullptr; // null: fixtures on the static world body
+        RigidBody2D* body = nullptr; // null: fixtures on one of the static world bodies
+        size_t ground = 0;           // which one (with fixtures and no body)
         std::vector<b2Fixture*> fixtures;
         PoseWatch watch;             // the chain from the object up to the body's object
         size_t index = 0;            // in the system's collider list

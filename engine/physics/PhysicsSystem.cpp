@@ -23,6 +23,10 @@ PhysicsSystem* g_current = nullptr;
 // Rays without an end stop here, so hit points stay precise in float.
 constexpr float kLongestRay = 10000.f;
 
+// Few enough that removing one walks a short fixture list; enough that Box2D's walks over its
+// bodies each step hardly grow with the static props.
+constexpr int kCollidersPerGround = 32;
+
 Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 Affine2 linear(const Affine2& m) { return {m.a, m.b, m.c, m.d, 0, 0}; }
@@ -83,7 +87,6 @@ PhysicsSystem::PhysicsSystem(Engine& engine)
     world_->SetContactListener(&hooks_->contacts);
     world_->SetDestructionListener(hooks_.get());
     b2BodyDef def;
-    ground_ = world_->CreateBody(&def);
     anchor_ = world_->CreateBody(&def);
     g_current = this;
     // What is already active in the world joins now: bodies first so colliders find them.
@@ -239,6 +242,8 @@ void PhysicsSystem::endOverlapsOf(const Collider2D& c) {
 }
 
 void PhysicsSystem::pushMovedTransforms() {
+    // Every watch matched its transforms when the last look ended; with no edit since, none moved.
+    if (Transform::edits() == lookedAtEdits_) return;
     for (size_t i = 0; i < bodies_.size(); ++i)
         if (bodies_[i]->state_->watch.changed()) pushTransform(*bodies_[i]);
     for (size_t i = 0; i < colliders_.size(); ++i) {
@@ -253,6 +258,7 @@ void PhysicsSystem::pushMovedTransforms() {
             rebuildCollider(c);
         }
     }
+    lookedAtEdits_ = Transform::edits();
 }
 
 void PhysicsSystem::pushTransform(RigidBody2D& rb) {
@@ -591,7 +597,7 @@ void PhysicsSystem::buildFixtures(Collider2D& c) {
     auto& s = *c.state_;
     const GameObject& o = c.gameObject();
     Affine2 toBody;
-    b2Body* target = ground_;
+    b2Body* target = nullptr;
     if (RigidBody2D* rb = s.body) {
         target = rb->state_->body;
         const Affine2& frame = rb->state_->shapeFrame;
@@ -617,8 +623,13 @@ void PhysicsSystem::buildFixtures(Collider2D& c) {
     def.isSensor = c.isTrigger_;
     def.density = 0.f; // the body's mass is set whole (updateMass)
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    if (!target) {
+        s.ground = takeGround();
+        target = grounds_[s.ground].body;
+    }
     ShapeBuilder builder(*target, def, toBody, s.fixtures);
     c.buildShapes(builder);
+    if (s.fixtures.empty() && !s.body) leaveGround(s.ground);
     if (builder.refusedFar())
         Log::error(c.type().name() + " on '" + o.path() + "': a shape lies farther than " +
                    std::to_string(static_cast<int>(ShapeBuilder::kMaxReach)) + " m from its body; it is left out.");
@@ -632,6 +643,22 @@ void PhysicsSystem::destroyFixtures(Collider2D& c) {
     if (!overlaps_.empty()) endOverlapsOf(c);
     for (b2Fixture* f : s.fixtures) f->GetBody()->DestroyFixture(f);
     s.fixtures.clear();
+    if (!s.body) leaveGround(s.ground);
+}
+
+size_t PhysicsSystem::takeGround() {
+    if (roomyGrounds_.empty()) {
+        b2BodyDef def;
+        grounds_.push_back({world_->CreateBody(&def)});
+        roomyGrounds_.push_back(grounds_.size() - 1);
+    }
+    const size_t g = roomyGrounds_.back();
+    if (++grounds_[g].colliders == kCollidersPerGround) roomyGrounds_.pop_back();
+    return g;
+}
+
+void PhysicsSystem::leaveGround(size_t g) {
+    if (grounds_[g].colliders-- == kCollidersPerGround) roomyGrounds_.push_back(g);
 }
 
 void PhysicsSystem::attachOrphans() {

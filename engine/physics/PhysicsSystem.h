@@ -19,6 +19,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsSettings.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -90,6 +91,8 @@ private:
     void detach(Collider2D& c);
     void buildFixtures(Collider2D& c);
     void destroyFixtures(Collider2D& c);
+    size_t takeGround();
+    void leaveGround(size_t ground);
     RigidBody2D* nearestBody(const Collider2D& c) const;
     void attachOrphans();
     // Joints
@@ -113,7 +116,15 @@ private:
     PhysicsSettings settings_;
     std::unique_ptr<Hooks> hooks_;
     std::unique_ptr<b2World> world_;
-    b2Body* ground_ = nullptr;   // holds the colliders that have no rigid body
+    // The colliders that have no rigid body sit on static bodies of a few colliders each: Box2D
+    // removes a fixture by walking its body's list, so one body holding them all made a scene's
+    // unload cost the square of its props.
+    struct Ground {
+        b2Body* body;
+        int colliders = 0;
+    };
+    std::vector<Ground> grounds_;
+    std::vector<size_t> roomyGrounds_; // those with room for another collider
     b2Body* anchor_ = nullptr;   // the fixed end of joints to the world (no shapes, so it
                                  // never stops a body touching the static colliders)
     std::vector<RigidBody2D*> bodies_;
@@ -124,6 +135,7 @@ private:
     std::vector<Joint2D*> joints_;
     std::vector<Joint2D*> waitingJoints_;
     std::vector<RigidBody2D*> movers_;
+    uint64_t lookedAtEdits_ = ~uint64_t(0); // Transform::edits() when the last look for moved objects ended
     // Trigger overlaps between bodies of which none is dynamic, which Box2D does not look for.
     struct SensorOverlap {
         b2Fixture* a; // of the collider with the lower id

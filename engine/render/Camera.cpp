@@ -9,17 +9,39 @@
 
 namespace engine {
 
+namespace {
+// Every camera there is: the main one is asked for many times a frame, and a walk of the world
+// for it grew with the level.
+std::vector<Camera*>& everyCamera() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+} // namespace
+
+Camera::Camera() { everyCamera().push_back(this); }
+
+Camera::Camera(const Camera& other) : Component(other), orthographicSize(other.orthographicSize), rect(other.rect),
+    depth(other.depth), clearFlags(other.clearFlags), backgroundColor(other.backgroundColor), cullingMask(other.cullingMask) {
+    everyCamera().push_back(this);
+}
+
+Camera::~Camera() { std::erase(everyCamera(), this); }
+
 Camera* Camera::main() {
+    const World& world = Engine::current().world();
+    // As a walk of the active objects in listing order would find it.
+    auto reachable = [](const GameObject& o) {
+        for (const GameObject* p = &o; p; p = p->parent())
+            if (!p->activeInHierarchy()) return false;
+        return true;
+    };
     Camera* found = nullptr;
-    Engine::current().world().forEachObject(false, [&](GameObject& o) {
-        if (o.tag() != "MainCamera") return false;
-        for (const auto& c : o.components())
-            if (auto* cam = componentCast<Camera>(c.get()); cam && cam->enabled()) {
-                found = cam;
-                return true;
-            }
-        return false;
-    });
+    for (Camera* cam : everyCamera()) {
+        if (!cam->isActiveAndEnabled()) continue;
+        const GameObject& o = cam->gameObject();
+        if (&o.world() != &world || o.tag() != "MainCamera" || !reachable(o)) continue;
+        if (!found || world.listedBefore(o, found->gameObject())) found = cam;
+    }
     return found;
 }
 

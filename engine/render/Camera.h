@@ -36,6 +36,11 @@ public:
     ClearFlags clearFlags = ClearFlags::SolidColor; ///< depthOnly and nothing keep what earlier cameras drew
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1}; ///< the clear colour
     LayerMask cullingMask;                ///< layers this camera draws
+    // (a setting added here is copied in Camera(const Camera&) too)
+
+    Camera();
+    Camera(const Camera& other);
+    ~Camera() override;
 
     /// The enabled camera on the first active object tagged "MainCamera", or null.
     static Camera* main();

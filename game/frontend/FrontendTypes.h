@@ -1,6 +1,6 @@
 #pragma once
 // The front end's components a scene file may name: the title screen, the world map, the
-// loading screen and the language layer.
+// loading screen, the language layer, the hint windows, the credits and the scene loaders.
 
 namespace game {
 

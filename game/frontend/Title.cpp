@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "game/frontend/CreditsScroll.h"
 #include "game/frontend/MenuMusic.h"
 #include "game/level/Haptic.h"
 #include "game/services/PlayGamesManager.h"
@@ -310,8 +311,7 @@ void Title::HideCreditsWindow() {
     pulse();
     creditsWindowShown = false;
     // The credits roll belongs to the credits window's own scroller; it starts again from the top.
-    engine::Component* roll = CreditsWindow ? CreditsWindow->getComponent("CreditsScroll") : nullptr;
-    if (const engine::OperationInfo* reset = roll ? roll->type().operation("ResetScroll") : nullptr) reset->call(*roll, {});
+    if (auto* roll = CreditsWindow ? CreditsWindow->getComponent<CreditsScroll>() : nullptr) roll->ResetScroll();
     setActive(CreditsWindow.get(), false);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeAreaFitter.h"
+#include "game/frontend/HintWindow.h"
 #include "game/level/Haptic.h"
 #include "game/level/CurrentLevel.h"
 #include "game/level/cinema_effect.h"
@@ -603,7 +604,7 @@ void GameScript::createHintsWindow() {
     destroyMissionWindow();
     setActive(child(HintsWindow, "black"), true);
     animateAll(HintsWindow, kHintParts, true);
-    callOperation(HintsWindow.get(), "HintWindow", "ShowHint");
+    if (auto* hints = HintsWindow ? HintsWindow->getComponent<HintWindow>() : nullptr) hints->ShowHint();
     selectionPulse();
 }
 
@@ -612,7 +613,7 @@ void GameScript::destroyHintsWindow() {
     hintswindowsdisplayed = false;
     setActive(child(HintsWindow, "black"), false);
     animateAll(HintsWindow, kHintParts, false);
-    callOperation(HintsWindow.get(), "HintWindow", "HideHint");
+    if (auto* hints = HintsWindow ? HintsWindow->getComponent<HintWindow>() : nullptr) hints->HideHint();
     selectionPulse();
 }
 

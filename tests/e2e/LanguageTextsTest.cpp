@@ -134,17 +134,8 @@ TEST_F(LanguageTexts, EveryShippedLabelAndMissionTextExistsInEveryLanguageWithEv
     };
     for (int code = 0; code < game::kLanguageCount; ++code)
         untranslated.push_back("Canvas/LanguageWindow/Frame/Lang" + std::string(code < 10 ? "0" : "") + std::to_string(code) + "/Label");
-    // The hint, credits and privacy windows carry the hint and credit texts.
-    auto underWindows = [&] {
-        for (auto* l : eng->world().findObjectsOfType<engine::Label>(true)) {
-            const std::string p = l->gameObject().path();
-            for (const char* w : {"Canvas/HintsWindow", "Canvas/CreditsWindow", "Canvas/PrivacyPolicyWindow"})
-                if (p.rfind(w, 0) == 0) untranslated.push_back(p);
-        }
-    };
     for (const char* scene : {"Title", "Map", "1"}) {
         loadScene(scene);
-        underWindows();
         checkLabels(scene, untranslated, faults);
     }
 

@@ -69,6 +69,15 @@ TEST(UrlOpenerTest, RefusedUrlOrMissingOpenerIsReportedNotHidden) {
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "could not open https://example.com"));
 }
 
+TEST(UrlOpenerTest, AHeadlessRunLogsTheAddressAndRefusesWhatTheDesktopRefuses) {
+    engine::LogCapture log;
+    platform::LoggingUrlOpener headless;
+    EXPECT_TRUE(headless.open("https://example.com/privacy"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "would open https://example.com/privacy"));
+    EXPECT_FALSE(headless.open("file:///etc/passwd"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "only http and https addresses are opened"));
+}
+
 TEST(InAppReviewTest, DesktopReviewOpensTheConfiguredStorePage) {
     testing_support::TestEngine eng("review");
     eng.write("settings/services.json", testing_support::kServicesSettings);

@@ -1,5 +1,7 @@
 #include "RenderTestSupport.h"
 
+#include "engine/core/Reflect.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -115,6 +117,51 @@ TEST(CameraTest, MainIsTheEnabledCameraOnTheObjectTaggedMainCamera) {
     EXPECT_EQ(Camera::main(), nullptr);
     other.gameObject().setTag("MainCamera");
     EXPECT_EQ(Camera::main(), &other);
+}
+
+TEST(CameraTest, MainIsTheFirstTaggedCameraInListingOrderAmongCopiesAndDestroyedOnes) {
+    RenderFixture f;
+    World& world = f.eng->world();
+    GameObject& first = world.createObject("First");
+    Camera& later = f.camera("Later");
+    later.gameObject().setTag("MainCamera");
+    GameObject& child = world.createObject("Child", &first);
+    child.setTag("MainCamera");
+    Camera& early = child.addComponent<Camera>();
+    EXPECT_EQ(Camera::main(), &early); // First/Child lists before Later
+    first.setActive(false);
+    EXPECT_EQ(Camera::main(), &later);
+    first.setActive(true);
+    GameObject* copy = world.instantiate(child);
+    world.destroy(&first);
+    f.eng.frames(1);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(Camera::main(), &later); // the copy is a root after Later
+    world.destroy(&later.gameObject());
+    f.eng.frames(1);
+    EXPECT_EQ(Camera::main(), copy->getComponent<Camera>());
+    world.destroy(copy);
+    f.eng.frames(1);
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
+struct MainCameraAsker : Component {
+    Camera* seen = nullptr;
+    void onFirstPass() override { seen = Camera::main(); }
+    static void describe(TypeBuilder<MainCameraAsker>&) {}
+};
+
+TEST(CameraTest, MainIsFoundByTheFirstPassesOfTheObjectsPlacedWithIt) {
+    RenderFixture f;
+    World& world = f.eng->world();
+    auto level = world.makeDetached("Level");
+    auto& asker = level->addComponent<MainCameraAsker>();
+    auto holder = world.makeDetached("Main Camera");
+    holder->setTag("MainCamera");
+    Camera& camera = holder->addComponent<Camera>();
+    level->addDetachedChild(std::move(holder));
+    world.adopt(std::move(level));
+    EXPECT_EQ(asker.seen, &camera);
 }
 
 } // namespace
