@@ -165,6 +165,9 @@ def cloud_sky(x, y, spawn_x, left_x):
 
 VEHICLE_LIFT = {"WheeledExcavator": 1.0, "FireTruck": 1.1, "ConcretePourer": 1.1, "WreckingBall": 1.1, "Crane": 0.55}
 VEHICLE_LIFT.update({"AsphaltLayer": 1.1, "RoadRoller": 1.05, "Locomotive": 1.1})
+VEHICLE_LIFT.update({"ExcavatorSaw": 1.05, "MissileTruck": 1.05, "Boat": 0})
+# The part of a vehicle that carries its goal detector, where it is not the Body.
+DETECTOR_PART = {"Boat": "Hull"}
 
 
 def vehicle(template, name, x, y=GROUND_Y, detector=False, zoom=None, scale=None):
@@ -173,7 +176,7 @@ def vehicle(template, name, x, y=GROUND_Y, detector=False, zoom=None, scale=None
     if zoom is not None:
         overrides["."] = {"components": {"VehicleParam": {"CameraZoomVehicle": zoom}}}
     if detector:
-        overrides["Body"] = {"children": [{"template": "VehicleDetector"}]}
+        overrides[DETECTOR_PART.get(template, "Body")] = {"children": [{"template": "VehicleDetector"}]}
     if overrides:
         o["overrides"] = overrides
     return o
@@ -278,6 +281,7 @@ TERRAIN_COLOURS = {
     "countryside": ("#8d6e4a", "#7a5d3d", "#6ab04c"),
     "outback": ("#b5532c", "#9a4424", "#d9a441"),
     "mines": ("#4a3b30", "#3a2e25", "#7a6a58"),
+    "jungle": ("#6b4f33", "#553d27", "#3f8f3a"),
     "volcano": ("#3b2a26", "#2a1d1a", "#5a4038"),
 }
 
@@ -312,8 +316,13 @@ def mines_look():
     return background("bg_mine_wall", "bg_mine_rocks", "bg_mine_props", "#1a1410")
 
 
+def jungle_look():
+    """A grey-green rainy sky over a dense canopy, the river winding between the near trees."""
+    return background("bg_jungle_sky", "bg_jungle_canopy", "bg_jungle_river", "#9fc0b8")
+
+
 # The level frame overrides that give a world its look; the countryside is the frame's own.
-WORLD_LOOKS = {"outback": outback_look, "mines": mines_look, "volcano": volcano_look}
+WORLD_LOOKS = {"outback": outback_look, "jungle": jungle_look, "mines": mines_look, "volcano": volcano_look}
 
 
 # ---- the levels ---------------------------------------------------------------------------------

@@ -35,9 +35,11 @@ from levelgen import ASSETS, scene, terrain_sprite  # noqa: E402
 import levels_countryside  # noqa: E402
 import levels_outback  # noqa: E402
 import levels_mines  # noqa: E402
+import levels_jungle  # noqa: E402
 import levels_volcano  # noqa: E402
 
-LEVELS = {**levels_countryside.LEVELS, **levels_outback.LEVELS, **levels_mines.LEVELS, **levels_volcano.LEVELS}
+LEVELS = {**levels_countryside.LEVELS, **levels_outback.LEVELS, **levels_jungle.LEVELS, **levels_mines.LEVELS,
+          **levels_volcano.LEVELS}
 
 
 def outputs():
