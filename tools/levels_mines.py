@@ -364,3 +364,9 @@ LEVELS[60] = {
               "Sidste skift: bor tunnelen til flaget, knus stenen, og kør så toget til stationen!"],
 }
 
+
+# The hint window's page of each level: the drill bores (tunnelBoring), the screw grinds (drillExcavator).
+for _number, _hint in {46: "tunnelBoring", 47: "drillExcavator", 48: "jackHammer", 49: "moveObject", 50: "moveObject",
+                       51: "moveObject", 52: "moveObject", 53: "tunnelBoring", 54: "drillExcavator",
+                       55: "tunnelBoring", 56: "moveObject", 57: "drillExcavator", 60: "tunnelBoring"}.items():
+    LEVELS[_number]["hint"] = _hint

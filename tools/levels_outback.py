@@ -509,3 +509,9 @@ LEVELS[30] = outback({
               "内陆最后的活儿：铺好路，开压路机压过石头到它的旗子处，再把挖掘机停在荆棘前面。注意时间！",
               "Outbackens sidste opgave: asfaltér vejen, kør tromlen hen over klippen til dens flag, og parkér så gravemaskinen før tornene. Hold øje med uret!"],
 })
+
+# The hint window's page of each level: the page for what its first goal asks.
+for _number, _hint in {16: "Asphalt", 17: "roadRoller", 18: "Asphalt", 19: "moveObject", 20: "moveObject",
+                       21: "moveObject", 22: "Asphalt", 23: "arrangeObject", 24: "moveObject", 25: "arrangeObject",
+                       26: "Asphalt", 27: "fireTruck", 28: "moveObject", 29: "moveObject", 30: "Asphalt"}.items():
+    LEVELS[_number]["hint"] = _hint
