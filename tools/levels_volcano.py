@@ -135,3 +135,8 @@ LEVELS[64] = {
               "地面时不时喷出火焰。趁火停下时冲过去，到达旗子那里。",
               "Flammer slår op af jorden en gang imellem. Smut forbi, mens de hviler, og nå flaget."],
 }
+
+
+# The hint window's page of each level: the page for what its first goal asks.
+for _number, _hint in {61: "moveObject", 62: "fireTruck", 63: "moveObject", 64: "moveObject"}.items():
+    LEVELS[_number]["hint"] = _hint
