@@ -59,11 +59,17 @@ def double_grow(wait=0.0):
             "IntermediateScale": [1.2, 1.2, 1], "FinalScale": [1, 1, 1], "time": 0.15, "waittime": wait}
 
 
-def press(b, path, component):
+def press(b, path, component, down="ZoomON", up="ZoomOFF"):
     """Binds the zoom on the button itself to its press and release."""
-    b["components"][1]["onPress"] = click(path, "ZoomON", component)
-    b["components"][1]["onRelease"] = click(path, "ZoomOFF", component)
+    b["components"][1]["onPress"] = click(path, down, component)
+    b["components"][1]["onRelease"] = click(path, up, component)
     return b
+
+
+def bump(b, path):
+    """A small swell on press for the corner buttons, relative to their own size."""
+    b["components"].append({"type": "button_zoom"})
+    return press(b, path, "button_zoom", "MouseDown", "MouseUp")
 
 
 def pulse(o, kind, small, large, duration=0.6, enabled=True):
@@ -431,7 +437,8 @@ def title_scene():
         obj("Glint", rect((560, -170), (120, 120), (0.5, 1)),
             [{"type": "Image", "sprite": "glint_0", "preserveAspect": True},
              {"type": "UI_Animate_random", "m_Image": W + "Glint",
-              "m_SpriteArray": ["glint_0", "glint_1", "glint_2", "glint_3"], "m_Speed": 0.08}]),
+              "m_SpriteArray": ["glint_0", "glint_1", "glint_2", "glint_3"], "m_Speed": 0.08},
+             {"type": "UI_ignore_click"}]),
         obj("Tagline", rect((0, -360), (1400, 70), (0.5, 1)), [label("Dig, lift and build through 105 levels", 44, "#ffffff")]),
         play,
         slide_button("Music", (-110, 110), "Music", "ToggleMusic", "MusicCross", (0, 180)),
@@ -442,11 +449,21 @@ def title_scene():
         # The group buttons sit over their hidden groups.
         button("Settings", (-110, 110), (150, 150), "Settings", "SettingsAction", sprite="ui_disc", color="#ffffff", fsize=26, amin=(1, 0)),
         button("Trophy", (-290, 110), (150, 150), "Trophy", "ThrophyAction", sprite="ui_disc", color="#ffffff", fsize=26, amin=(1, 0)),
-        button("Info", (110, 110), (150, 150), "Info", "ShowInfoWindow", sprite="ui_disc", fsize=30, amin=(0, 0)),
+        # The info button lights up under the pointer as well as under a finger.
+        button("Info", (110, 110), (150, 150), "Info", "ShowInfoWindow", sprite="ui_disc", fsize=30, amin=(0, 0),
+               extra=[{"type": "button_effect", "minscale": 1, "maxcale": 1.1}]),
         language_flag_button(W),
-        button("Hints", (470, 110), (150, 150), "Hints", "createHintsWindow", sprite="ui_disc", fsize=30, amin=(0, 0)),
-        button("Rate", (650, 110), (150, 150), "Rate", "ShowRateusWindow", sprite="ui_disc", fsize=30, amin=(0, 0)),
-        button("Facebook", (830, 110), (150, 150), "Like", "Facebooklink", sprite="ui_disc", color="#4c6ef5", text_color="#ffffff", fsize=30, amin=(0, 0)),
+        # A ring that keeps filling round the hints button, to draw the eye to it.
+        obj("HintsRing", rect((470, 110), (176, 176), (0, 0)),
+            [{"type": "Image", "sprite": "ui_disc", "color": "#ffd23f", "fillMethod": "radial360", "fillOrigin": "top",
+              "raycastTarget": False},
+             {"type": "UIImageFillLoop", "fillImage": W + "HintsRing", "fillDuration": 1.5, "pauseDuration": 0.6}]),
+        bump(button("Hints", (470, 110), (150, 150), "Hints", "createHintsWindow", sprite="ui_disc", fsize=30, amin=(0, 0)),
+             W + "Hints"),
+        bump(button("Rate", (650, 110), (150, 150), "Rate", "ShowRateusWindow", sprite="ui_disc", fsize=30, amin=(0, 0)),
+             W + "Rate"),
+        bump(button("Facebook", (830, 110), (150, 150), "Like", "Facebooklink", sprite="ui_disc", color="#4c6ef5",
+                    text_color="#ffffff", fsize=30, amin=(0, 0)), W + "Facebook"),
         rating, language, info, hints, credits, privacy,
         obj("Black", full(), [{"type": "Image", "color": "#000000", "raycastTarget": False}, {"type": "Animator", "controller": "Fade"}], active=False),
     ])

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiSystem.h"
 #include "game/frontend/ClickMapLabel.h"
 #include "game/frontend/Map.h"
 #include "game/frontend/Title.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -222,6 +224,54 @@ TEST_F(FrontEnd, HoldingPlaySwellsTheButtonAndFreezesItsLabelsSwell) {
     EXPECT_FLOAT_EQ(find("Canvas/Play").transform().localScale().x, 1.f);
     frames(1);
     EXPECT_NE(fontSize(), held) << "released: the swell goes on";
+}
+
+TEST_F(FrontEnd, TheTitlesCornerButtonsSwellUnderThePointer) {
+    loadScene("Title");
+    frames(1);
+    auto scale = [&](const std::string& path) { return find(path).transform().localScale().x; };
+    const Vec2 away = middle("Canvas/Tagline");
+    for (const char* corner : {"Canvas/Hints", "Canvas/Rate", "Canvas/Facebook"}) {
+        const Vec2 at = middle(corner);
+        press(at);
+        EXPECT_FLOAT_EQ(scale(corner), 1.07f) << corner;
+        // Let go off the button: it shrinks back without being clicked.
+        release(away);
+        EXPECT_FLOAT_EQ(scale(corner), 1.f) << corner;
+    }
+    const Vec2 info = middle("Canvas/Info");
+    eng->input().mouseMove(info);
+    frames(1);
+    EXPECT_FLOAT_EQ(scale("Canvas/Info"), 1.1f) << "hovered";
+    eng->input().mouseMove(away);
+    frames(1);
+    EXPECT_FLOAT_EQ(scale("Canvas/Info"), 1.f) << "left";
+}
+
+TEST_F(FrontEnd, TheRingRoundTheHintsButtonKeepsFilling) {
+    loadScene("Title");
+    auto* ring = find("Canvas/HintsRing").getComponent<engine::Image>();
+    ASSERT_NE(ring, nullptr);
+    float most = 0;
+    int emptied = 0;
+    float last = 0;
+    for (int i = 0; i < 60 * 5; ++i) {
+        frames(1);
+        const float f = ring->fillAmount();
+        most = std::max(most, f);
+        if (f < last) ++emptied;
+        last = f;
+    }
+    EXPECT_FLOAT_EQ(most, 1.f);
+    EXPECT_GE(emptied, 2) << "filled, paused and started again in 5 s";
+}
+
+TEST_F(FrontEnd, TheLogosGlintLetsTapsThrough) {
+    loadScene("Title");
+    frames(1);
+    engine::Graphic* hit = engine::UiSystem::current()->raycast(middle("Canvas/Glint"));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_NE(&hit->gameObject(), &find("Canvas/Glint"));
 }
 
 TEST_F(FrontEnd, ALanguageButtonSwellsWhilePressed) {

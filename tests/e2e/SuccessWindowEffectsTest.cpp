@@ -1,9 +1,11 @@
 // The shipped success window's effects, headless on level "1": opened over a paused game, it
 // throws its three confetti bursts (drawn over the UI) and its "next" button starts beating
-// 3 real seconds after its grow; the mission outlines of a shipped goal pulse.
+// 3 real seconds after its grow, each burst with a bang; the credits heading pops in; the mission
+// outlines of a shipped goal pulse.
 
 #include "support/ShippedGame.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -50,6 +53,46 @@ TEST_F(SuccessWindowEffects, ConfettiAndTheNextButtonsBeatPlayWhileTheGameIsPaus
         scales.insert(next.transform().localScale().x);
     }
     EXPECT_GT(scales.size(), 5u) << "it beat at least once in 10 s";
+}
+
+TEST_F(SuccessWindowEffects, EachConfettiBurstGoesOffWithABang) {
+    startEngine();
+    loadScene("1");
+    frames(30);
+    const std::string bursts = "Canvas/MissionSuccessfulWindow/SuccessConfetti/";
+    auto bang = [&](const char* burst) { return find(bursts + burst).getComponent<engine::AudioSource>(); };
+    for (const char* burst : {"Left", "Right", "Middle"}) {
+        ASSERT_NE(bang(burst), nullptr) << burst;
+        EXPECT_FALSE(bang(burst)->isPlaying()) << burst << " silent until the level is won";
+    }
+    find("Main Camera").getComponent<game::GameScript>()->createSuccessfulWindow();
+    frames(18); // 0.3 s: the first burst only
+    EXPECT_TRUE(bang("Left")->isPlaying());
+    EXPECT_FALSE(bang("Right")->isPlaying());
+    frames(60);
+    EXPECT_TRUE(bang("Right")->isPlaying() || bang("Middle")->isPlaying());
+}
+
+TEST_F(SuccessWindowEffects, TheCreditsHeadingPopsInWhenTheCreditsOpen) {
+    startEngine();
+    loadScene("1");
+    frames(30);
+    engine::GameObject& heading = find("Canvas/CreditsWindow/Title");
+    EXPECT_FLOAT_EQ(heading.transform().localScale().x, 0);
+    find("Main Camera").getComponent<game::GameScript>()->CreateCreditsWindow();
+    float peak = 0, dip = 2;
+    bool dipped = false;
+    for (int i = 0; i < 60 * 2; ++i) {
+        frames(1);
+        const float x = heading.transform().localScale().x;
+        if (!dipped) peak = std::max(peak, x);
+        if (peak >= 1 && x < peak) dipped = true;
+        if (dipped) dip = std::min(dip, x);
+    }
+    EXPECT_GE(peak, 1.0f);
+    EXPECT_TRUE(dipped) << "it shrinks back after the first grow";
+    EXPECT_LE(dip, 0.85f + 1e-3f);
+    EXPECT_NEAR(heading.transform().localScale().x, 1.0f, 0.05f) << "and settles full size";
 }
 
 TEST_F(SuccessWindowEffects, TheShippedMissionOutlinesPulse) {
