@@ -11,10 +11,11 @@ namespace engine {
 
 namespace {
 // Every camera there is: the main one is asked for many times a frame, and a walk of the world
-// for it grew with the level.
+// for it grew with the level. The list is never destroyed, so a camera held by an object of static
+// lifetime (an engine kept for the whole run) can still leave it at exit.
 std::vector<Camera*>& everyCamera() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    static auto* cameras = new std::vector<Camera*>;
+    return *cameras;
 }
 } // namespace
 
