@@ -283,6 +283,8 @@ TERRAIN_COLOURS = {
     "mines": ("#4a3b30", "#3a2e25", "#7a6a58"),
     "jungle": ("#6b4f33", "#553d27", "#3f8f3a"),
     "volcano": ("#3b2a26", "#2a1d1a", "#5a4038"),
+    "desert": ("#d8b36a", "#c49a52", "#e8cf8f"),
+    "snow": ("#8c8f99", "#6f737e", "#f2f5fa"),
 }
 
 
@@ -321,8 +323,19 @@ def jungle_look():
     return background("bg_jungle_sky", "bg_jungle_canopy", "bg_jungle_river", "#9fc0b8")
 
 
+def desert_look():
+    """Sand dunes under a pale hot sky."""
+    return background("bg_outback_sky", "bg_outback_mesas", "bg_outback_rises", "#f6e2b0")
+
+
+def snow_look():
+    """A white land under a cold grey sky."""
+    return background("bg_jungle_sky", "bg_jungle_canopy", "bg_jungle_river", "#dfe8f0")
+
+
 # The level frame overrides that give a world its look; the countryside is the frame's own.
-WORLD_LOOKS = {"outback": outback_look, "jungle": jungle_look, "mines": mines_look, "volcano": volcano_look}
+WORLD_LOOKS = {"outback": outback_look, "jungle": jungle_look, "mines": mines_look, "volcano": volcano_look,
+               "desert": desert_look, "snow": snow_look}
 
 
 # ---- the levels ---------------------------------------------------------------------------------

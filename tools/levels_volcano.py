@@ -137,6 +137,12 @@ LEVELS[64] = {
 }
 
 
+# ---- levels 65, 68, 71, 74, 75: the fire helicopter ----
+
+
+# ---- levels 66, 67, 69, 70, 72, 73 ----
+
+
 # The hint window's page of each level: the page for what its first goal asks.
 for _number, _hint in {61: "moveObject", 62: "fireTruck", 63: "moveObject", 64: "moveObject"}.items():
     LEVELS[_number]["hint"] = _hint

@@ -37,9 +37,11 @@ import levels_outback  # noqa: E402
 import levels_mines  # noqa: E402
 import levels_jungle  # noqa: E402
 import levels_volcano  # noqa: E402
+import levels_desert  # noqa: E402
+import levels_snow  # noqa: E402
 
 LEVELS = {**levels_countryside.LEVELS, **levels_outback.LEVELS, **levels_jungle.LEVELS, **levels_mines.LEVELS,
-          **levels_volcano.LEVELS}
+          **levels_volcano.LEVELS, **levels_desert.LEVELS, **levels_snow.LEVELS}
 
 
 def outputs():
