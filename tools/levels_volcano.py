@@ -142,6 +142,201 @@ LEVELS[64] = {
 
 # ---- levels 66, 67, 69, 70, 72, 73 ----
 
+from levelgen import barrel, burning_tree, concrete_form, crate, crate_outline, fire, pit_zone  # noqa: E402
+
+# The fire truck beside lava: a burning tree on each side of a lava pool, the far one in reach of
+# the cannon from the near edge.
+LEVELS[66] = {
+    **VOLCANO,
+    "camera": (-4, 22),
+    "arrow": "right",
+    "ground": walls([(-14, GROUND_Y), (11.5, GROUND_Y)] + pit(11.5, 4.4, 0.7)[1:] + [(30, GROUND_Y)]),
+    "vehicles": [vehicle("FireTruck", "FireTruck", 0)],
+    "objects": [burning_tree("TreeA", 8), lava("LavaPool", 13.7, GROUND_Y - 0.7), burning_tree("TreeB", 18),
+                rock("RockA", -9, size=1.1), rock("RockB", 24, size=0.9)],
+    "goals": [("fire", "TreeA/TrunkFire", "TreeA/CrownFire", "TreeB/TrunkFire", "TreeB/CrownFire")],
+    "hint": "fireTruck",
+    "intro": ["Sparks from the lava set two trees alight. Put them out, but keep the truck out of the lava!",
+              "लावा की चिंगारियों से दो पेड़ जल उठे। उन्हें बुझाइए, पर ट्रक को लावा से दूर रखिए!",
+              "Faíscas da lava incendiaram duas árvores. Apague-as, mas mantenha o caminhão longe da lava!",
+              "Las chispas de la lava han prendido dos árboles. Apágalos, ¡pero no metas el camión en la lava!",
+              "Funken aus der Lava haben zwei Bäume entzündet. Lösche sie, aber halte den Wagen von der Lava fern!",
+              "Percikan lava membakar dua pohon. Padamkan, tapi jauhkan truk dari lava!",
+              "Sparks from the lava lit two trees on fire. Put them out, but keep the truck out of the lava!",
+              "Искры от лавы подожгли два дерева. Потуши их, но не заезжай в лаву!",
+              "용암 불똥에 나무 두 그루가 불탔어요. 불을 끄되 트럭이 용암에 빠지지 않게 하세요!",
+              "溶岩の火の粉で木が二本燃えだした。消そう、でも車を溶岩に入れないで！",
+              "أشعلت شرارات الحمم شجرتين. أطفئهما، لكن أبعد الشاحنة عن الحمم!",
+              "Des étincelles de lave ont enflammé deux arbres. Éteins-les, mais garde le camion loin de la lave !",
+              "Le scintille della lava hanno incendiato due alberi. Spegnili, ma tieni il camion lontano dalla lava!",
+              "岩浆的火星点燃了两棵树。把火扑灭，但别让消防车开进岩浆！",
+              "Gnister fra lavaen har sat ild til to træer. Sluk dem, men hold vognen væk fra lavaen!"],
+}
+
+# The pour beside lava: the mould stands at the edge of a pool, so the pourer must stop against it.
+LEVELS[67] = {
+    **VOLCANO,
+    "camera": (-4, 14),
+    "arrow": "right",
+    "ground": walls([(-14, GROUND_Y), (8, GROUND_Y)] + pit(8, 4.4, 0.7)[1:] + [(28, GROUND_Y)]),
+    "vehicles": [vehicle("ConcretePourer", "ConcretePourer", 0)],
+    "objects": [concrete_form("ConcreteForm", 6), lava("LavaPool", 10.2, GROUND_Y - 0.7),
+                volcano_rock("HotRock", 17), rock("RockA", -8, size=1.0)],
+    "goals": [("concrete", "ConcreteForm")],
+    "intro": ["Fill the mould at the edge of the lava. Drive up gently: one wheel too far and the pourer burns!",
+              "लावा के किनारे रखा साँचा भरिए। धीरे से आगे बढ़िए: ज़रा भी आगे गए तो मशीन जल जाएगी!",
+              "Encha a forma na beira da lava. Avance devagar: um pouco demais e a betoneira queima!",
+              "Llena el molde al borde de la lava. Acércate despacio: un poco de más y la hormigonera se quema.",
+              "Fülle die Schalung am Rand der Lava. Fahr sachte heran: ein Stück zu weit, und der Mischer verbrennt!",
+              "Isi cetakan di tepi lava. Maju pelan-pelan: kelewatan sedikit, truk molen terbakar!",
+              "Fill the form at the edge of the lava. Ease up to it: one wheel too far and the mixer burns!",
+              "Залей опалубку на краю лавы. Подъезжай осторожно: чуть дальше, и бетономешалка сгорит!",
+              "용암 가장자리의 거푸집을 채우세요. 살살 다가가세요. 조금만 더 가면 레미콘이 타 버려요!",
+              "溶岩のふちの型枠をいっぱいにしよう。そっと近づいて。行きすぎると車が燃えちゃう！",
+              "املأ القالب عند حافة الحمم. اقترب بهدوء: خطوة زائدة وتحترق الخلاطة!",
+              "Remplis le coffrage au bord de la lave. Approche doucement : un peu trop loin et la bétonnière brûle !",
+              "Riempi la cassaforma sul bordo della lava. Avvicinati piano: un po' troppo e l'autobetoniera brucia!",
+              "把岩浆边上的模具灌满。慢慢开过去：多走一点，搅拌车就会烧掉！",
+              "Fyld formen ved kanten af lavaen. Kør stille og roligt frem: lidt for langt, og blanderen brænder!"],
+}
+
+# Barrels pushed into a pit past a flame jet: wait for a burst to end, then push them over in one go.
+LEVELS[69] = {
+    **VOLCANO,
+    "camera": (-8, 16),
+    "arrow": "right",
+    "ground": walls([(-20, GROUND_Y), *pit(6.2, 4.0, 1.6), (26, GROUND_Y)]),
+    "vehicles": [vehicle("WheeledExcavator", "Excavator", -10)],
+    "objects": [flame_jet("FlameJet", -3.2, interval=5), barrel("BarrelA", -1), barrel("BarrelB", 1.5),
+                pit_zone("Pit", 8.2, GROUND_Y - 1.6), volcano_rock("HotRock", 15), rock("RockA", -16, size=1.1),
+                rock("RockB", 21, size=0.9)],
+    "goals": [("move", "BarrelA", "BarrelB")],
+    "hint": "moveObject",
+    "intro": ["Push both barrels into the pit. A flame jet stands in the way: go just after it dies down.",
+              "दोनों बैरल गड्ढे में धकेलिए। रास्ते में आग की लपट है: उसके बुझते ही निकलिए।",
+              "Empurre os dois barris para o buraco. Há um jato de fogo no caminho: passe logo depois que ele apagar.",
+              "Empuja los dos barriles al hoyo. Hay una llamarada en el camino: pasa justo cuando se apague.",
+              "Schieb beide Fässer in die Grube. Eine Stichflamme ist im Weg: fahr los, sobald sie erlischt.",
+              "Dorong kedua tong ke lubang. Ada semburan api di jalan: lewat tepat setelah apinya padam.",
+              "Push both barrels into the pit. There's a flame jet in the way: go right after it dies down.",
+              "Столкни обе бочки в яму. На пути огненная струя: проезжай сразу, как она погаснет.",
+              "두 통을 구덩이에 밀어 넣으세요. 길에 불길이 있어요. 불길이 멎자마자 지나가세요.",
+              "たるを二つとも穴に押しこもう。とちゅうに炎の噴き出し口がある。炎が消えたらすぐに進もう。",
+              "ادفع البرميلين إلى الحفرة. في الطريق نافورة لهب: انطلق فور أن تخمد.",
+              "Pousse les deux tonneaux dans la fosse. Un jet de flammes barre la route : passe dès qu'il s'éteint.",
+              "Spingi i due barili nella buca. C'è un getto di fuoco sulla strada: passa appena si spegne.",
+              "把两个油桶推进坑里。路上有喷火口：火一灭就冲过去。",
+              "Skub begge tønder ned i hullet. En flammestråle er i vejen: kør, lige når den slukker."],
+}
+
+DRIVE_ON = ["The fire is out! Now switch to the excavator.", "आग बुझ गई! अब एक्सकेवेटर पर जाइए।",
+            "O fogo apagou! Agora troque para a escavadeira.", "¡El fuego está apagado! Ahora cambia a la excavadora.",
+            "Das Feuer ist aus! Wechsle jetzt zum Bagger.", "Apinya padam! Sekarang pindah ke ekskavator.",
+            "The fire's out! Now switch to the excavator.", "Огонь потушен! Теперь пересядь на экскаватор.",
+            "불이 꺼졌어요! 이제 굴착기로 바꾸세요.", "火が消えた！こんどはショベルカーに乗りかえよう。",
+            "انطفأت النار! انتقل الآن إلى الحفارة.", "Le feu est éteint ! Passe maintenant à la pelleteuse.",
+            "Il fuoco è spento! Ora passa all'escavatore.", "火灭了！现在换成挖掘机。", "Ilden er slukket! Skift nu til gravemaskinen."]
+
+# The fire truck's fire first, then the excavator across a fireball's crack to a flag short of lava.
+LEVELS[70] = {
+    **VOLCANO,
+    "camera": (-10, 30),
+    "arrow": "right",
+    "ground": walls([(-18, GROUND_Y), (16, GROUND_Y)] + pit(16, 1.2, 1.5)[1:] + [(31, GROUND_Y)] +
+                    pit(31, 4.4, 0.7)[1:] + [(44, GROUND_Y)]),
+    "vehicles": [vehicle("FireTruck", "FireTruck", -10), vehicle("WheeledExcavator", "Excavator", 8, detector=True)],
+    "objects": [fire("HutFire", -2), fireball_launcher(16.6, GROUND_Y - 1.5), flag("FarFlag", 26),
+                lava("LavaPool", 33.2, GROUND_Y - 0.7), rock("RockA", -15, size=1.1), rock("RockB", 39, size=1.0)],
+    "goals": [("fire", "HutFire"), ("vehicle", "Excavator/Body/VehicleDetector")],
+    "texts": {"fire": DRIVE_ON},
+    "hint": "fireTruck",
+    "intro": ["Put out the fire with the truck, then take the excavator past the fireball to the flag.",
+              "ट्रक से आग बुझाइए, फिर एक्सकेवेटर को आग के गोले के पार झंडे तक ले जाइए।",
+              "Apague o fogo com o caminhão e depois leve a escavadeira além da bola de fogo até a bandeira.",
+              "Apaga el fuego con el camión y luego lleva la excavadora más allá de la bola de fuego hasta la bandera.",
+              "Lösche das Feuer mit dem Wagen, dann fahr den Bagger am Feuerball vorbei zur Flagge.",
+              "Padamkan api dengan truk, lalu bawa ekskavator melewati bola api ke bendera.",
+              "Put out the fire with the truck, then drive the excavator past the fireball to the flag.",
+              "Потуши огонь машиной, потом проведи экскаватор мимо огненного шара к флажку.",
+              "트럭으로 불을 끄고, 굴착기를 몰아 불덩이를 지나 깃발까지 가세요.",
+              "消防車で火を消したら、ショベルカーで火の玉をこえて旗まで行こう。",
+              "أطفئ النار بالشاحنة، ثم قُد الحفارة متجاوزًا كرة النار إلى العلم.",
+              "Éteins le feu avec le camion, puis mène la pelleteuse au-delà de la boule de feu jusqu'au drapeau.",
+              "Spegni il fuoco con il camion, poi porta l'escavatore oltre la palla di fuoco fino alla bandiera.",
+              "先用消防车灭火，再开挖掘机越过火球到终点旗。",
+              "Sluk ilden med vognen, og kør så gravemaskinen forbi ildkuglen hen til flaget."],
+}
+
+# The crane's crate set down on its outline at the edge of a lava pool: too far and it is lost.
+LEVELS[72] = {
+    **VOLCANO,
+    "camera": (-4, 12),
+    "ground": walls([(-14, GROUND_Y), (5.6, GROUND_Y)] + pit(5.6, 4.4, 0.7)[1:] + [(26, GROUND_Y)]),
+    "vehicles": [vehicle("Crane", "Crane", 0)],
+    "objects": [crate("Crate", 2.76), crate_outline("CrateOutline", 4.3), lava("LavaPool", 7.8, GROUND_Y - 0.7),
+                volcano_rock("HotRock", 14), rock("RockA", -7, size=1.1)],
+    "goals": [("arrange", "Crate")],
+    "hint": "arrangeObject",
+    "intro": ["Lift the crate with the hook and set it on its outline, right at the edge of the lava.",
+              "हुक से बक्सा उठाइए और लावा के ठीक किनारे बनी रूपरेखा पर रखिए।",
+              "Erga a caixa com o gancho e coloque-a no contorno, bem na beira da lava.",
+              "Levanta la caja con el gancho y déjala sobre su contorno, justo al borde de la lava.",
+              "Heb die Kiste mit dem Haken an und setz sie auf ihren Umriss, direkt am Rand der Lava.",
+              "Angkat peti dengan kait dan letakkan di garisnya, tepat di tepi lava.",
+              "Lift the crate with the hook and set it down on its outline, right at the edge of the lava.",
+              "Подними ящик крюком и поставь на контур у самого края лавы.",
+              "갈고리로 상자를 들어 용암 바로 옆의 윤곽선 위에 내려놓으세요.",
+              "フックで箱をつり上げて、溶岩のすぐそばの枠の上に置こう。",
+              "ارفع الصندوق بالخطاف وضعه على حدوده عند حافة الحمم تمامًا.",
+              "Soulève la caisse avec le crochet et pose-la sur son contour, juste au bord de la lave.",
+              "Solleva la cassa con il gancio e posala sulla sagoma, proprio sul bordo della lava.",
+              "用吊钩吊起箱子，放到岩浆边上的轮廓上。",
+              "Løft kassen med krogen, og sæt den på sit omrids lige ved kanten af lavaen."],
+}
+
+FIRE_TRUCK_NEXT = ["In the pit! Now switch to the fire truck.", "गड्ढे में! अब फ़ायर ट्रक पर जाइए।",
+                   "No buraco! Agora troque para o caminhão de bombeiros.", "¡En el hoyo! Ahora cambia al camión de bomberos.",
+                   "In der Grube! Wechsle jetzt zum Löschwagen.", "Masuk lubang! Sekarang pindah ke truk pemadam.",
+                   "In the pit! Now switch to the fire engine.", "В яме! Теперь пересядь на пожарную машину.",
+                   "구덩이에 들어갔어요! 이제 소방차로 바꾸세요.", "穴に入った！こんどは消防車に乗りかえよう。",
+                   "في الحفرة! انتقل الآن إلى شاحنة الإطفاء.", "Dans la fosse ! Passe maintenant au camion de pompiers.",
+                   "Nella buca! Ora passa al camion dei pompieri.", "进坑了！现在换成消防车。",
+                   "I hullet! Skift nu til brandbilen."]
+
+# Against the clock: the excavator pushes the barrels over a fireball's crack into a pit, then the
+# fire truck beyond puts out the fire.
+LEVELS[73] = {
+    **VOLCANO,
+    "camera": (-12, 30),
+    "arrow": "right",
+    "time": 90,
+    "ground": walls([(-22, GROUND_Y), (-5.8, GROUND_Y)] + pit(-5.8, 1.2, 1.5)[1:] + [(6.2, GROUND_Y)] +
+                    pit(6.2, 4.0, 1.6)[1:] + [(42, GROUND_Y)]),
+    "vehicles": [vehicle("WheeledExcavator", "Excavator", -12), vehicle("FireTruck", "FireTruck", 17)],
+    "objects": [fireball_launcher(-5.2, GROUND_Y - 1.5), barrel("BarrelA", -1), barrel("BarrelB", 1.5),
+                pit_zone("Pit", 8.2, GROUND_Y - 1.6), fire("CampFire", 25), volcano_rock("HotRock", 33),
+                rock("RockA", -18, size=1.1)],
+    "goals": [("move", "BarrelA", "BarrelB"), ("fire", "CampFire")],
+    "texts": {"move": FIRE_TRUCK_NEXT},
+    "hint": "moveObject",
+    "intro": ["90 seconds! Push the barrels past the fireball into the pit, then put out the fire with the truck.",
+              "90 सेकंड! बैरल आग के गोले के पार गड्ढे में धकेलिए, फिर ट्रक से आग बुझाइए।",
+              "90 segundos! Empurre os barris além da bola de fogo até o buraco e depois apague o fogo com o caminhão.",
+              "¡90 segundos! Empuja los barriles más allá de la bola de fuego al hoyo y apaga el fuego con el camión.",
+              "90 Sekunden! Schieb die Fässer am Feuerball vorbei in die Grube, dann lösch das Feuer mit dem Wagen.",
+              "90 detik! Dorong tong melewati bola api ke lubang, lalu padamkan api dengan truk.",
+              "90 seconds! Push the barrels past the fireball into the pit, then put the fire out with the truck.",
+              "90 секунд! Столкни бочки мимо огненного шара в яму, потом потуши огонь машиной.",
+              "90초! 불덩이를 지나 통을 구덩이에 밀어 넣고, 트럭으로 불을 끄세요.",
+              "90秒！火の玉をこえてたるを穴に押しこみ、消防車で火を消そう。",
+              "90 ثانية! ادفع البراميل متجاوزًا كرة النار إلى الحفرة، ثم أطفئ النار بالشاحنة.",
+              "90 secondes ! Pousse les tonneaux au-delà de la boule de feu dans la fosse, puis éteins le feu avec le camion.",
+              "90 secondi! Spingi i barili oltre la palla di fuoco nella buca, poi spegni il fuoco con il camion.",
+              "90秒！把油桶推过火球推进坑里，再用消防车灭火。",
+              "90 sekunder! Skub tønderne forbi ildkuglen ned i hullet, og sluk så ilden med vognen."],
+}
+
+
 
 # The hint window's page of each level: the page for what its first goal asks.
 for _number, _hint in {61: "moveObject", 62: "fireTruck", 63: "moveObject", 64: "moveObject"}.items():
