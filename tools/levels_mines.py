@@ -1,6 +1,6 @@
-"""The mines, levels 46 to 60 (58 and 59 wait for the blades and bombs): the drill and its tunnels,
-the screw, the jackhammer against stone walls, moving platforms, belts, the lift and the mine train,
-one at a time in dark galleries lit by lamps, then together (docs/levels.md)."""
+"""The mines, levels 46 to 60: the drill and its tunnels, the screw, the jackhammer against stone
+walls, moving platforms, belts, the lift, the mine train and the sabre blades, one at a time in dark
+galleries lit by lamps, then together (docs/levels.md)."""
 
 from levelgen import (GROUND_Y, belt, crush_rock, drill_vehicle, flag, mine_lamp, moving_platform, pit, rock,
                       stone_wall, tunnel, vehicle, walls)
@@ -370,3 +370,86 @@ for _number, _hint in {46: "tunnelBoring", 47: "drillExcavator", 48: "jackHammer
                        51: "moveObject", 52: "moveObject", 53: "tunnelBoring", 54: "drillExcavator",
                        55: "tunnelBoring", 56: "moveObject", 57: "drillExcavator", 60: "tunnelBoring"}.items():
     LEVELS[_number]["hint"] = _hint
+
+
+# ---- levels 58 and 59: the sabre blades ----
+
+from levelgen import barrel, instance, pit_zone  # noqa: E402
+
+
+def sabre(name, x, y=GROUND_Y):
+    """A sabre's hilt in the floor: its blade flashes up in bursts and rests between them."""
+    return instance("Sabre", name, x, y + 0.4)
+
+
+# The screw against the clock, then a sabre to slip past while its blade rests.
+LEVELS[58] = {
+    "world": "mines",
+    "camera": (-4, 30),
+    "arrow": "right",
+    "time": 60,
+    "ground": walls([(-10, GROUND_Y), (36, GROUND_Y)]),
+    "vehicles": [vehicle("ExcavatorScrew", "ScrewExcavator", 0, detector=True)],
+    "objects": [crush_rock(7), sabre("Sabre", 14), flag("FarFlag", 21), *gallery(-4, 30)],
+    "goals": [("destroy", "CrushRock"), ("vehicle", "ScrewExcavator/Body/VehicleDetector")],
+    "texts": {"destroy": GRAVEL},
+    "hint": "drillExcavator",
+    "intro": ["Grind the boulder, then pass the sabre while its blade rests and reach the flag in 60 seconds!",
+              "चट्टान पीसिए, फिर तलवार के रुकते ही उसके पार निकलिए और 60 सेकंड में झंडे तक पहुँचिए!",
+              "Triture a pedra, passe pelo sabre quando a lâmina parar e chegue à bandeira em 60 segundos!",
+              "Tritura la roca, pasa el sable cuando su hoja descanse y llega a la bandera en 60 segundos.",
+              "Zermahle den Brocken, fahr am Säbel vorbei, wenn seine Klinge ruht, und erreiche die Flagge in 60 Sekunden!",
+              "Giling batunya, lewati pedang saat bilahnya diam, dan capai bendera dalam 60 detik!",
+              "Grind up the boulder, pass the saber while its blade is down and reach the flag in 60 seconds!",
+              "Перемели валун, проскочи саблю, пока её клинок спрятан, и доберись до флажка за 60 секунд!",
+              "바위를 갈고, 칼날이 멈췄을 때 칼을 지나 60초 안에 깃발에 도착하세요!",
+              "岩を砂利にしたら、刃が止まっているうちにサーベルをこえて、60秒以内に旗まで行こう！",
+              "اطحن الصخرة، ثم تجاوز السيف حين يهدأ نصله، وصِل إلى العلم خلال 60 ثانية!",
+              "Broie le rocher, passe le sabre quand sa lame se repose et atteins le drapeau en 60 secondes !",
+              "Macina il masso, supera la sciabola quando la lama è ferma e raggiungi la bandiera in 60 secondi!",
+              "磨碎大石头，趁刀刃收起时越过军刀，60秒内开到终点旗！",
+              "Knus stenen, kør forbi sablen, mens klingen hviler, og nå flaget inden for 60 sekunder!"],
+}
+
+INTO_THE_PIT = ["Both barrels are down the pit!", "दोनों बैरल गड्ढे में!", "Os dois barris estão no buraco!",
+                "¡Los dos barriles están en el pozo!", "Beide Fässer sind in der Grube!", "Kedua tong sudah di lubang!",
+                "Both barrels are in the pit!", "Обе бочки в яме!", "두 통이 모두 구덩이에 들어갔어요!",
+                "たるが二つとも穴に入った！", "البرميلان في الحفرة!", "Les deux tonneaux sont dans la fosse !",
+                "Tutti e due i barili sono nella buca!", "两个油桶都进坑了！", "Begge tønder er nede i hullet!"]
+
+GRAVEL_THEN_EXCAVATOR = ["Gravel! Now switch to the excavator.", "बजरी बन गई! अब एक्सकेवेटर पर जाइए।",
+                         "Cascalho! Agora troque para a escavadeira.", "¡Grava! Ahora cambia a la excavadora.",
+                         "Kies! Wechsle jetzt zum Bagger.", "Jadi kerikil! Sekarang pindah ke ekskavator.",
+                         "Gravel! Now switch over to the excavator.", "Щебень! Теперь пересядь на экскаватор.",
+                         "자갈이 됐어요! 이제 굴착기로 바꾸세요.", "砂利になった！こんどはショベルカーに乗りかえよう。",
+                         "صارت حصى! انتقل الآن إلى الحفارة.", "Du gravier ! Passe maintenant à la pelleteuse.",
+                         "Ghiaia! Ora passa all'escavatore.", "成碎石了！现在换成挖掘机。", "Grus! Skift nu til gravemaskinen."]
+
+# The screw's boulder first, then the excavator past a sabre to push two barrels into a pit.
+LEVELS[59] = {
+    "world": "mines",
+    "camera": (-4, 42),
+    "arrow": "right",
+    "ground": walls([(-10, GROUND_Y), *pit(30.2, 4.0, 1.6), (48, GROUND_Y)]),
+    "vehicles": [vehicle("ExcavatorScrew", "ScrewExcavator", 0), vehicle("WheeledExcavator", "Excavator", 15)],
+    "objects": [crush_rock(7), sabre("Sabre", 19.5), barrel("BarrelA", 23),
+                barrel("BarrelB", 25.5), pit_zone("Pit", 32.2, GROUND_Y - 1.6), *gallery(-4, 42)],
+    "goals": [("destroy", "CrushRock"), ("move", "BarrelA", "BarrelB")],
+    "texts": {"destroy": GRAVEL_THEN_EXCAVATOR, "move": INTO_THE_PIT},
+    "hint": "drillExcavator",
+    "intro": ["Grind the boulder with the screw, then switch to the excavator and push the barrels past the sabre into the pit.",
+              "स्क्रू से चट्टान पीसिए, फिर एक्सकेवेटर पर जाकर बैरलों को तलवार के पार गड्ढे में धकेलिए।",
+              "Triture a pedra com a rosca, depois troque para a escavadeira e empurre os barris além do sabre até o buraco.",
+              "Tritura la roca con el tornillo, luego cambia a la excavadora y empuja los barriles más allá del sable al pozo.",
+              "Zermahle den Brocken mit der Schnecke, dann wechsle zum Bagger und schieb die Fässer am Säbel vorbei in die Grube.",
+              "Giling batu dengan ulir, lalu pindah ke ekskavator dan dorong tong melewati pedang ke lubang.",
+              "Grind up the boulder with the screw, then switch to the excavator and push the barrels past the saber into the pit.",
+              "Перемели валун шнеком, потом пересядь на экскаватор и столкни бочки мимо сабли в яму.",
+              "스크루로 바위를 갈고, 굴착기로 바꿔 칼을 지나 통을 구덩이에 밀어 넣으세요.",
+              "スクリューで岩を砂利にしたら、ショベルカーに乗りかえて、サーベルをこえてたるを穴に押しこもう。",
+              "اطحن الصخرة باللولب، ثم انتقل إلى الحفارة وادفع البراميل متجاوزًا السيف إلى الحفرة.",
+              "Broie le rocher avec la vis, puis passe à la pelleteuse et pousse les tonneaux au-delà du sabre dans la fosse.",
+              "Macina il masso con la coclea, poi passa all'escavatore e spingi i barili oltre la sciabola nella buca.",
+              "用螺旋钻磨碎大石头，再换成挖掘机，把油桶推过军刀推进坑里。",
+              "Knus stenen med sneglen, skift så til gravemaskinen, og skub tønderne forbi sablen ned i hullet."],
+}
