@@ -144,8 +144,8 @@ LEVELS[64] = {
 
 from levelgen import barrel, burning_tree, concrete_form, crate, crate_outline, fire, pit_zone  # noqa: E402
 
-# The fire truck beside lava: a burning tree on each side of a lava pool, the far one in reach of
-# the cannon from the near edge.
+# The fire truck beside lava: a burning tree on each side of a lava pool. From the pool's edge a level
+# hose reaches only the far tree's trunk; raised, it reaches the crown.
 LEVELS[66] = {
     **VOLCANO,
     "camera": (-4, 22),
@@ -156,21 +156,21 @@ LEVELS[66] = {
                 rock("RockA", -9, size=1.1), rock("RockB", 24, size=0.9)],
     "goals": [("fire", "TreeA/TrunkFire", "TreeA/CrownFire", "TreeB/TrunkFire", "TreeB/CrownFire")],
     "hint": "fireTruck",
-    "intro": ["Sparks from the lava set two trees alight. Put them out, but keep the truck out of the lava!",
-              "लावा की चिंगारियों से दो पेड़ जल उठे। उन्हें बुझाइए, पर ट्रक को लावा से दूर रखिए!",
-              "Faíscas da lava incendiaram duas árvores. Apague-as, mas mantenha o caminhão longe da lava!",
-              "Las chispas de la lava han prendido dos árboles. Apágalos, ¡pero no metas el camión en la lava!",
-              "Funken aus der Lava haben zwei Bäume entzündet. Lösche sie, aber halte den Wagen von der Lava fern!",
-              "Percikan lava membakar dua pohon. Padamkan, tapi jauhkan truk dari lava!",
-              "Sparks from the lava lit two trees on fire. Put them out, but keep the truck out of the lava!",
-              "Искры от лавы подожгли два дерева. Потуши их, но не заезжай в лаву!",
-              "용암 불똥에 나무 두 그루가 불탔어요. 불을 끄되 트럭이 용암에 빠지지 않게 하세요!",
-              "溶岩の火の粉で木が二本燃えだした。消そう、でも車を溶岩に入れないで！",
-              "أشعلت شرارات الحمم شجرتين. أطفئهما، لكن أبعد الشاحنة عن الحمم!",
-              "Des étincelles de lave ont enflammé deux arbres. Éteins-les, mais garde le camion loin de la lave !",
-              "Le scintille della lava hanno incendiato due alberi. Spegnili, ma tieni il camion lontano dalla lava!",
-              "岩浆的火星点燃了两棵树。把火扑灭，但别让消防车开进岩浆！",
-              "Gnister fra lavaen har sat ild til to træer. Sluk dem, men hold vognen væk fra lavaen!"],
+    "intro": ["Lava sparks set two trees alight. Stay out of the lava: raise the hose to reach the far treetop!",
+              "लावा की चिंगारियों से दो पेड़ जल उठे। लावा से दूर रहिए: दूर वाले पेड़ की चोटी तक पहुँचने के लिए पाइप ऊपर उठाइए!",
+              "Faíscas da lava incendiaram duas árvores. Fique longe da lava: levante a mangueira para alcançar a copa distante!",
+              "Las chispas de la lava han prendido dos árboles. No entres en la lava: sube la manguera para llegar a la copa lejana.",
+              "Lavafunken haben zwei Bäume entzündet. Bleib aus der Lava: heb den Schlauch, um die ferne Baumkrone zu erreichen!",
+              "Percikan lava membakar dua pohon. Jauhi lava: angkat selangnya untuk menjangkau puncak pohon yang jauh!",
+              "Lava sparks lit two trees on fire. Stay out of the lava: raise the hose to reach the far treetop!",
+              "Искры лавы подожгли два дерева. Не заезжай в лаву: подними шланг, чтобы достать до дальней кроны!",
+              "용암 불똥에 나무 두 그루가 불탔어요. 용암에 들어가지 말고, 호스를 올려 먼 나무 꼭대기까지 닿게 하세요!",
+              "溶岩の火の粉で木が二本燃えだした。溶岩には入らずに、ホースを上げて遠くの木のてっぺんをねらおう！",
+              "أشعلت شرارات الحمم شجرتين. ابتعد عن الحمم: ارفع الخرطوم لتصل إلى قمة الشجرة البعيدة!",
+              "Des étincelles de lave ont enflammé deux arbres. Reste hors de la lave : lève la lance pour atteindre la cime lointaine !",
+              "Le scintille della lava hanno incendiato due alberi. Stai lontano dalla lava: alza la manichetta per arrivare alla chioma lontana!",
+              "岩浆的火星点燃了两棵树。别开进岩浆：抬高水管，够到远处的树冠！",
+              "Gnister fra lavaen har sat ild til to træer. Hold dig fra lavaen: løft slangen for at nå den fjerne trætop!"],
 }
 
 # The pour beside lava: the mould stands at the edge of a pool, so the pourer must stop against it.
