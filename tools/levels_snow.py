@@ -68,10 +68,11 @@ def ice(name, x0, x1, y=GROUND_Y):
 
 def wreck(name, x, moorings):
     """An old freighter lying across the water, held up by the sea mines it is moored to (their x
-    from the ship's middle); once the last of them is gone it sinks out of the way."""
+    from the ship's middle); once the last of them is gone it sinks out of the way, slowly, as
+    through water."""
     return {"name": name, "transform": at(x, SEA + 0.75),
             "components": [{"type": "SpriteRenderer", "sprite": "snow_wreck", "sortingOrder": 9},
-                           {"type": "RigidBody2D", "mass": 30,
+                           {"type": "RigidBody2D", "mass": 30, "gravityScale": 0.3, "linearDamping": 3,
                             "constraints": ["freezePositionX", "freezePositionY", "freezeRotation"]},
                            {"type": "BoxCollider2D", "size": [4.0, 1.0], "offset": [0, -0.6]}],
             "children": [{"name": "Moorings", "components": [{"type": "shipSink"}],
@@ -273,15 +274,14 @@ LEVELS[94] = {
 
 LEVELS[96] = {
     **SNOW,
-    "camera": (-2, 26, -5, -3),
+    "camera": (-2, 30, -5, -3),
     "arrow": "right",
-    "ground": harbour((-6, SEABED), (4, SEABED), (6, SEABED + 2.4), (9, SEABED + 2.4), (11, SEABED), (20, SEABED),
-                      (22, SEABED + 2.4), (25, SEABED + 2.4), (27, SEABED), (32, SEABED)),
+    "ground": harbour((-6, SEABED), (4, SEABED), (6, SEABED + 2.4), (8, SEABED + 2.4), (10, SEABED), (36, SEABED)),
     "vehicles": [submarine("Submarine", -2, SEABED + 0.9)],
-    "objects": [*sea(-8, 34), submarine_sound(), sea_mine("MineA", 2.6, SEA - 1.0), sea_mine("MineB", 13, SEA - 1.0),
-                sea_mine("MineC", 18.6, SEA - 1.0), sea_mine("MineD", 29.5, SEA - 1.0),
-                sea_mine("LowMine", 15.8, SEABED + 0.8), rock("RockA", 0, SEABED + 0.4, size=0.8),
-                rock("RockB", 30.5, SEABED + 0.4, size=0.7)],
+    "objects": [*sea(-8, 38), submarine_sound(), sea_mine("MineA", 1.8, SEA - 1.0), sea_mine("MineB", 16, SEA - 1.0),
+                sea_mine("MineC", 26, SEA - 1.0), sea_mine("MineD", 32, SEA - 1.0),
+                sea_mine("LowMine", 19.5, SEABED + 0.8), rock("RockA", -1, SEABED + 0.4, size=0.8),
+                rock("RockB", 29, SEABED + 0.4, size=0.7)],
     "goals": [("destroy", "MineA", "MineB", "MineC", "MineD")],
     "intro": ["Clear the harbour: torpedo the four mines near the surface. Keep well clear of the one moored low on the seabed.",
               "बंदरगाह साफ़ कीजिए: सतह के पास की चार सुरंगों को टॉरपीडो से उड़ाइए। तल के पास बँधी सुरंग से दूर रहिए।",
@@ -303,15 +303,15 @@ LEVELS[96] = {
 
 LEVELS[98] = {
     **SNOW,
-    "camera": (-2, 28, -5, -3),
+    "camera": (-2, 26, -5, -3),
     "arrow": "right",
     "time": 90,
-    "ground": harbour((-6, SEABED), (34, SEABED), right=48),
+    "ground": harbour((-6, SEABED), (31, SEABED), right=46),
     "vehicles": [submarine("Submarine", -2, SEABED + 0.9), boat("Boat", -4, detector=True)],
-    "objects": [*sea(-8, 36, ceiling=SEA - 0.6), submarine_sound(), sea_mine("MineA", 6, SEA - 0.9, bob=0.1),
-                sea_mine("MineB", 13, SEA - 0.9, bob=0.1), sea_mine("MineC", 21, SEA - 0.9, bob=0.1),
-                sea_mine("LowMine", 17, SEABED + 0.8), flag("JettyFlag", 30, SEA - 0.7), jetty("Jetty", 33.5, SEA),
-                rock("RockA", 9, SEABED + 0.4, size=0.8), *pines((39, 1.2), (43, 1.0), (-11, 1.1))],
+    "objects": [*sea(-8, 33, ceiling=SEA - 0.6), submarine_sound(), sea_mine("MineA", 3, SEA - 0.9, bob=0.1),
+                sea_mine("MineB", 13, SEA - 0.9, bob=0.1), sea_mine("MineC", 19, SEA - 0.9, bob=0.1),
+                sea_mine("LowMine", 6.5, SEABED + 0.8), flag("JettyFlag", 26, SEA - 0.7), jetty("Jetty", 29.5, SEA),
+                rock("RockA", 9, SEABED + 0.4, size=0.8), *pines((36, 1.2), (40, 1.0), (-11, 1.1))],
     "goals": [("destroy", "MineA", "MineB", "MineC"), ("vehicle", "Boat/Hull/VehicleDetector")],
     "intro": ["Three mines float in the boat's way. Clear them with the submarine's torpedoes, then switch to the boat and reach the jetty before the time runs out.",
               "नाव के रास्ते में तीन सुरंगें तैर रही हैं। पनडुब्बी के टॉरपीडो से उन्हें हटाइए, फिर नाव पर जाइए और समय खत्म होने से पहले जेट्टी पहुँचिए।",
