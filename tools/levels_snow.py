@@ -1,7 +1,7 @@
 """The snow, levels 91 to 105: the submarine, torpedoes, sea mines, sinking ships, snow and ice, then
 the combined levels up to the finale (docs/levels.md)."""
 
-from levelgen import GROUND_Y, VEHICLE_LIFT, at, burning_tree, fire, flag, instance, rock, sprite, vehicle, walls
+from levelgen import DEPTH, GROUND_Y, VEHICLE_LIFT, at, burning_tree, fire, flag, instance, rock, sprite, vehicle, walls
 from levels_jungle import BOAT_LIFT, jetty
 
 LEVELS = {}
@@ -18,16 +18,18 @@ VEHICLE_LIFT.update({"Submarine": 0})
 
 
 def sea(x0, x1, ceiling=SEA - 0.4):
-    """The sea between two quays, down to below the seabed, and the lid under its surface at
-    `ceiling` that keeps a submarine from leaving the water (only the Water layer's lid: boats
-    float on the surface above it)."""
+    """The sea between two quays, down to below the seabed, the lid under its surface at `ceiling`
+    that keeps a submarine from leaving the water (boats float on the surface above it), and the
+    rock under the ground."""
     middle, width, depth = (x0 + x1) / 2, x1 - x0, SEA - (SEABED - 1)
     return [{"name": "Sea", "layer": "Water", "transform": at(middle, SEA - depth / 2, scale=[width, depth]),
              "components": [{"type": "SpriteRenderer", "sprite": "water_deep", "sortingOrder": 1}]},
             {"name": "SeaSurface", "transform": at(middle, SEA, scale=[width, 1]),
              "components": [{"type": "SpriteRenderer", "sprite": "water_surface", "sortingOrder": 11}]},
             {"name": "SeaLid", "layer": "Water",
-             "components": [{"type": "EdgeCollider2D", "points": [[x0, ceiling], [x1, ceiling]]}]}]
+             "components": [{"type": "EdgeCollider2D", "points": [[x0, ceiling], [x1, ceiling]]}]},
+            # The submarine's camera looks deeper than the ground reaches: rock below it.
+            sprite("Bedrock", "snow_bedrock", middle, DEPTH, 12, scale=[width + 40, 8])]
 
 
 def harbour(*seabed, left=-14, right=None):
@@ -52,6 +54,11 @@ def sea_mine(name, x, y, bob=0.15):
     """A moored mine; it bobs a little less than the template's so that a submarine passing below
     keeps its distance."""
     return instance("SeaMine", name, x, y, overrides={".": {"components": {"SeaMineFloat": {"bobAmplitude": bob}}}})
+
+
+def seabed_rock(name, x, size=1.0):
+    """A rock on the seabed, behind the submarine that passes it."""
+    return sprite(name, "sample_rock", x, SEABED + 0.4, 3, scale=[size, size])
 
 
 def pines(*places, y=GROUND_Y, first=0):
@@ -105,12 +112,12 @@ MINE_TEXTS = {"destroy": ["The mines are gone!", "सारी बारूद�
 
 LEVELS[91] = {
     **SNOW,
-    "camera": (-2, 20, -5, -3),
+    "camera": (-2, 20, -4, -3),
     "arrow": "right",
     "ground": harbour((-6, SEABED), (5, SEABED), (7, SEABED + 2), (10, SEABED + 2), (12, SEABED), (23, SEABED)),
     "vehicles": [submarine("Submarine", -2, SEABED + 2.2, detector=True)],
     "objects": [*sea(-8, 25), submarine_sound(), flag("SeabedFlag", 19, SEABED),
-                rock("RockA", 2, SEABED + 0.4), rock("RockB", 15, SEABED + 0.4, size=0.8)],
+                seabed_rock("RockA", 2), seabed_rock("RockB", 15, size=0.8)],
     "goals": [("vehicle", "Submarine/Body/VehicleDetector")],
     "intro": ["Steer the submarine with the arrows: up over the rocky ridge and down to the flag on the seabed.",
               "तीरों से पनडुब्बी चलाइए: ऊपर उठकर चट्टानी टीले के पार और फिर नीचे तल पर लगे झंडे तक।",
@@ -132,13 +139,13 @@ LEVELS[91] = {
 
 LEVELS[92] = {
     **SNOW,
-    "camera": (-2, 20, -5, -3),
+    "camera": (-2, 20, -4, -3),
     "arrow": "right",
     "ground": harbour((-6, SEABED), (23, SEABED)),
     "vehicles": [submarine("Submarine", -2, SEABED + 0.9)],
     "objects": [*sea(-8, 25), submarine_sound(), sea_mine("MineA", 5, SEA - 1), sea_mine("MineB", 11, SEA - 1.0),
-                sea_mine("MineC", 17, SEA - 0.9), rock("RockA", 8, SEABED + 0.4, size=0.7),
-                rock("RockB", 20, SEABED + 0.4)],
+                sea_mine("MineC", 17, SEA - 0.9), seabed_rock("RockA", 8, size=0.7),
+                seabed_rock("RockB", 20)],
     "goals": [("destroy", "MineA", "MineB", "MineC")],
     "intro": ["Three sea mines float above you. Stop right under each one and fire a torpedo up with the action button.",
               "आपके ऊपर तीन समुद्री सुरंगें तैर रही हैं। हर एक के ठीक नीचे रुकिए और एक्शन बटन से ऊपर टॉरपीडो दागिए।",
@@ -160,14 +167,14 @@ LEVELS[92] = {
 
 LEVELS[93] = {
     **SNOW,
-    "camera": (-2, 28, -5, -3),
+    "camera": (-2, 28, -4, -3),
     "arrow": "right",
     "ground": harbour((-6, SEABED), (5, SEABED), (7, SEABED + 2.4), (10, SEABED + 2.4), (12, SEABED), (20, SEABED),
                       (22, SEABED + 2.4), (25, SEABED + 2.4), (27, SEABED), (34, SEABED)),
     "vehicles": [submarine("Submarine", -2, SEABED + 0.9, detector=True)],
     "objects": [*sea(-8, 36), submarine_sound(), sea_mine("MineA", 2.8, SEA - 1.0), sea_mine("MineB", 17.5, SEA - 1.0),
-                flag("SeabedFlag", 30.5, SEABED), rock("RockA", 0, SEABED + 0.4, size=0.8),
-                rock("RockB", 15, SEABED + 0.4, size=0.7)],
+                flag("SeabedFlag", 30.5, SEABED), seabed_rock("RockA", 0, size=0.8),
+                seabed_rock("RockB", 15, size=0.7)],
     "goals": [("vehicle", "Submarine/Body/VehicleDetector")],
     "intro": ["Sea mines guard the passes over the ridges, and touching one is the end. Fire a torpedo up from below to clear each, then go on to the flag.",
               "टीलों के ऊपर के रास्तों पर समुद्री सुरंगें हैं, और छूते ही खेल खत्म। हर एक को नीचे से टॉरपीडो मारकर हटाइए, फिर झंडे तक जाइए।",
@@ -219,7 +226,8 @@ LEVELS[97] = {
     "arrow": "right",
     "ground": walls([(-14, GROUND_Y), (36, GROUND_Y)]),
     "vehicles": [vehicle("FireTruck", "FireTruck", 0)],
-    "objects": [fire("CabinFire", 8.5), burning_tree("BurningPine", 20), rock("RockA", -5, size=0.9),
+    "objects": [sprite("Cabin", "snow_cabin", 10, GROUND_Y, 2), fire("CabinFire", 8.5), burning_tree("BurningPine", 20),
+                rock("RockA", -5, size=0.9),
                 *pines((-10, 1.2), (14, 0.9), (27, 1.3), (31, 1.0))],
     "goals": [("fire", "CabinFire", "BurningPine/TrunkFire", "BurningPine/CrownFire")],
     "intro": ["Even in the snow things burn! Put out the fire by the cabin, then drive on to the burning tree.",
@@ -242,12 +250,12 @@ LEVELS[97] = {
 
 LEVELS[94] = {
     **SNOW,
-    "camera": (-2, 22, -5, -3),
+    "camera": (-2, 22, -4, -3),
     "arrow": "right",
     "ground": harbour((-6, SEABED), (26, SEABED), right=40),
     "vehicles": [submarine("Submarine", -2, SEABED + 0.9), boat("Boat", -4, detector=True)],
     "objects": [*sea(-8, 28, ceiling=SEA - 0.6), submarine_sound(), wreck("Wreck", 9, (-1.0, 1.0)),
-                flag("JettyFlag", 22, SEA - 0.7), jetty("Jetty", 25.5, SEA), rock("RockA", 4, SEABED + 0.4, size=0.8),
+                flag("JettyFlag", 22, SEA - 0.7), jetty("Jetty", 25.5, SEA), seabed_rock("RockA", 4, size=0.8),
                 *pines((31, 1.2), (35, 1.0), (-11, 1.1))],
     "goals": [("destroy", "Wreck/Moorings/Mooring1", "Wreck/Moorings/Mooring2"), ("vehicle", "Boat/Hull/VehicleDetector")],
     "intro": ["An old wreck blocks the way to the jetty. Torpedo the two mines it is moored to and it sinks; then switch to the boat and sail to the flag.",
@@ -274,14 +282,14 @@ LEVELS[94] = {
 
 LEVELS[96] = {
     **SNOW,
-    "camera": (-2, 30, -5, -3),
+    "camera": (-2, 30, -4, -3),
     "arrow": "right",
     "ground": harbour((-6, SEABED), (4, SEABED), (6, SEABED + 2.4), (8, SEABED + 2.4), (10, SEABED), (36, SEABED)),
     "vehicles": [submarine("Submarine", -2, SEABED + 0.9)],
     "objects": [*sea(-8, 38), submarine_sound(), sea_mine("MineA", 1.8, SEA - 1.0), sea_mine("MineB", 16, SEA - 1.0),
                 sea_mine("MineC", 26, SEA - 1.0), sea_mine("MineD", 32, SEA - 1.0),
-                sea_mine("LowMine", 19.5, SEABED + 0.8), rock("RockA", -1, SEABED + 0.4, size=0.8),
-                rock("RockB", 29, SEABED + 0.4, size=0.7)],
+                sea_mine("LowMine", 19.5, SEABED + 0.8), seabed_rock("RockA", -1, size=0.8),
+                seabed_rock("RockB", 29, size=0.7)],
     "goals": [("destroy", "MineA", "MineB", "MineC", "MineD")],
     "intro": ["Clear the harbour: torpedo the four mines near the surface. Keep well clear of the one moored low on the seabed.",
               "बंदरगाह साफ़ कीजिए: सतह के पास की चार सुरंगों को टॉरपीडो से उड़ाइए। तल के पास बँधी सुरंग से दूर रहिए।",
@@ -303,7 +311,7 @@ LEVELS[96] = {
 
 LEVELS[98] = {
     **SNOW,
-    "camera": (-2, 26, -5, -3),
+    "camera": (-2, 26, -4, -3),
     "arrow": "right",
     "time": 90,
     "ground": harbour((-6, SEABED), (31, SEABED), right=46),
@@ -311,7 +319,7 @@ LEVELS[98] = {
     "objects": [*sea(-8, 33, ceiling=SEA - 0.6), submarine_sound(), sea_mine("MineA", 3, SEA - 0.9, bob=0.1),
                 sea_mine("MineB", 13, SEA - 0.9, bob=0.1), sea_mine("MineC", 19, SEA - 0.9, bob=0.1),
                 sea_mine("LowMine", 6.5, SEABED + 0.8), flag("JettyFlag", 26, SEA - 0.7), jetty("Jetty", 29.5, SEA),
-                rock("RockA", 9, SEABED + 0.4, size=0.8), *pines((36, 1.2), (40, 1.0), (-11, 1.1))],
+                seabed_rock("RockA", 9, size=0.8), *pines((36, 1.2), (40, 1.0), (-11, 1.1))],
     "goals": [("destroy", "MineA", "MineB", "MineC"), ("vehicle", "Boat/Hull/VehicleDetector")],
     "intro": ["Three mines float in the boat's way. Clear them with the submarine's torpedoes, then switch to the boat and reach the jetty before the time runs out.",
               "नाव के रास्ते में तीन सुरंगें तैर रही हैं। पनडुब्बी के टॉरपीडो से उन्हें हटाइए, फिर नाव पर जाइए और समय खत्म होने से पहले जेट्टी पहुँचिए।",
