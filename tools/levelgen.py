@@ -284,7 +284,7 @@ TERRAIN_COLOURS = {
     "jungle": ("#6b4f33", "#553d27", "#3f8f3a"),
     "volcano": ("#3b2a26", "#2a1d1a", "#5a4038"),
     "desert": ("#d8b36a", "#c49a52", "#e8cf8f"),
-    "snow": ("#8c8f99", "#6f737e", "#f2f5fa"),
+    "snow": ("#6e6a68", "#c9d8e6", "#fbfdff"),
 }
 
 
@@ -329,8 +329,12 @@ def desert_look():
 
 
 def snow_look():
-    """A white land under a cold grey sky."""
-    return background("bg_jungle_sky", "bg_jungle_canopy", "bg_jungle_river", "#dfe8f0")
+    """A pale cold sky over white mountains, snowy hills with dark pines above an icy sea, and snow
+    falling. The game has no ambience of its own for the snow: the desert's low wind over empty
+    land is the nearest, under the snowfall's own wind."""
+    look = background("bg_snow_sky", "bg_snow_mountains", "bg_snow_hills", "#e6eef6")
+    look["Main Camera/Game_Weather"] = {"components": {"game_Ambience": {"weatherType": "Snow", "ambienceType": "desert"}}}
+    return look
 
 
 # The level frame overrides that give a world its look; the countryside is the frame's own.
