@@ -242,8 +242,8 @@ LEVELS[74] = {
     "hint": "fireHelicopter",
     "ground": walls([(-14, GROUND_Y), (13, GROUND_Y)] + pit(13, 4.4, 0.7)[1:] + [(18.5, GROUND_Y)] +
                     shelf(18.5, 9, 2.5)[1:] + [(36, GROUND_Y)]),
-    "vehicles": [vehicle("FireHelicopter", "FireHelicopter", -9), vehicle("ConcretePourer", "ConcretePourer", -3)],
-    "objects": [flame_jet("FlameJet", 3, interval=5), concrete_form("ConcreteForm", 10),
+    "vehicles": [vehicle("FireHelicopter", "FireHelicopter", -9), vehicle("ConcretePourer", "ConcretePourer", -2)],
+    "objects": [flame_jet("FlameJet", 3, interval=7), concrete_form("ConcreteForm", 10),
                 lava("LavaPool", 15.2, GROUND_Y - 0.7), fire("ShelfFire", 23, GROUND_Y + 2.5),
                 rock("RockA", -12, size=1.0), rock("RockB", 31, size=1.2)],
     "goals": [("fire", "ShelfFire"), ("concrete", "ConcreteForm")],
