@@ -266,16 +266,16 @@ LEVELS[74] = {
 
 LEVELS[75] = {
     **VOLCANO,
-    "camera": (-12, 40),
+    "camera": (-12, 42),
     "arrow": "right",
     "hint": "fireHelicopter",
-    "ground": walls([(-16, GROUND_Y), (12, GROUND_Y)] + pit(12, 1.2, 1.5)[1:] + [(24, GROUND_Y)] + pit(24, 4.4, 0.7)[1:] +
-                    [(29.5, GROUND_Y)] + shelf(29.5, 9, 3)[1:] + [(44, GROUND_Y)]),
-    "vehicles": [vehicle("FireHelicopter", "FireHelicopter", 1), vehicle("FireTruck", "FireTruck", -4),
-                 vehicle("WheeledExcavator", "Excavator", -10, detector=True)],
-    "objects": [fire("RoadFire", 9), fireball_launcher(12.6, GROUND_Y - 1.5), flame_jet("FlameJet", 17, interval=5),
-                flag("LavaFlag", 21), lava("LavaPool", 26.2, GROUND_Y - 0.7), fire("ShelfFire", 34, GROUND_Y + 3),
-                rock("RockA", -14, size=1.1), rock("RockB", 41, size=1.0)],
+    "ground": walls([(-16, GROUND_Y), (12, GROUND_Y)] + pit(12, 1.2, 1.5)[1:] + [(26, GROUND_Y)] + pit(26, 4.4, 0.7)[1:] +
+                    [(31.5, GROUND_Y)] + shelf(31.5, 9, 3)[1:] + [(46, GROUND_Y)]),
+    "vehicles": [vehicle("FireHelicopter", "FireHelicopter", 15), vehicle("FireTruck", "FireTruck", -6),
+                 vehicle("WheeledExcavator", "Excavator", 2, detector=True)],
+    "objects": [fire("RoadFire", 10), fireball_launcher(12.6, GROUND_Y - 1.5), flame_jet("FlameJet", 19.5, interval=7),
+                flag("LavaFlag", 23.5), lava("LavaPool", 28.2, GROUND_Y - 0.7), fire("ShelfFire", 36, GROUND_Y + 3),
+                rock("RockA", -14, size=1.1), rock("RockB", 43, size=1.0)],
     "goals": [("fire", "ShelfFire", "RoadFire"), ("vehicle", "Excavator/Body/VehicleDetector")],
     "intro": ["The volcano is erupting! Put out the fire beyond the lava with the helicopter and the one on the road with the truck, then take the excavator to the flag.",
               "ज्वालामुखी फट रहा है! लावा के पार की आग हेलिकॉप्टर से और सड़क की आग ट्रक से बुझाइए, फिर खुदाई मशीन को झंडे तक ले जाइए।",
