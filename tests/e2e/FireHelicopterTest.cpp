@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "game/props/Fire.h"
+#include "game/vehicles/VehicleHealth.h"
 #include "game/vehicles/tools/cement_mixer_script.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,13 @@ TEST_F(FireHelicopter, HoversBesideTheFireAndSpraysItOut) {
     EXPECT_TRUE(find("Canvas/ControlsWindow/UpDownGroup").activeSelf());
     EXPECT_TRUE(find("Canvas/ControlsWindow/ActionButtonLarge").activeSelf());
     EXPECT_TRUE(icon->gameObject().activeSelf()) << "the water icon on the button";
+    // It can be shot down like the helicopter it is built on: its damage record, its explosions.
+    engine::GameObject& root = find("FireHelicopter");
+    auto* health = root.getComponent<game::VehicleHealth>();
+    ASSERT_NE(health, nullptr);
+    EXPECT_EQ(health->ExplosionsObj.size(), 3u);
+    for (const auto& e : health->ExplosionsObj) EXPECT_TRUE(e && e->parent()->name() == "Explosions");
+    EXPECT_NE(game::destructionCounter(root), nullptr);
     const engine::Vec2 ground = at("FireHelicopter/Body");
 
     // Up off the ground, then a little way right: the fire below and ahead of the nose.
