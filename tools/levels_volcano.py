@@ -139,6 +139,161 @@ LEVELS[64] = {
 
 # ---- levels 65, 68, 71, 74, 75: the fire helicopter ----
 
+from levelgen import VEHICLE_LIFT, burning_tree, concrete_form, fire  # noqa: E402
+
+# The fire helicopter stands on its skids.
+VEHICLE_LIFT["FireHelicopter"] = 0.8
+
+
+def shelf(x, width, height):
+    """The surface points of a flat-topped rock shelf `height` high whose left foot is at x."""
+    return [(x, GROUND_Y), (x + 1.2, GROUND_Y + height), (x + width - 1.2, GROUND_Y + height), (x + width, GROUND_Y)]
+
+
+LEVELS[65] = {
+    **VOLCANO,
+    "camera": (-6, 26),
+    "arrow": "right",
+    "hint": "fireHelicopter",
+    "ground": walls([(-14, GROUND_Y), (6, GROUND_Y)] + shelf(6, 14, 3)[1:] + [(34, GROUND_Y)]),
+    "vehicles": [vehicle("FireHelicopter", "FireHelicopter", -4)],
+    "objects": [fire("ShelfFireA", 10.5, GROUND_Y + 3), fire("ShelfFireB", 15.5, GROUND_Y + 3),
+                rock("RockA", -10, size=1.1), rock("RockB", 25, size=1.0), rock("RockC", 29, size=0.8)],
+    "goals": [("fire", "ShelfFireA", "ShelfFireB")],
+    "intro": ["Fires burn up on the rock shelf where no truck can go. Fly over in the fire helicopter and spray them out.",
+              "चट्टान की ऊँची पट्टी पर आग लगी है, जहाँ कोई ट्रक नहीं पहुँचता। दमकल हेलिकॉप्टर से उड़कर पानी से बुझाइए।",
+              "Há fogo no alto da rocha, onde nenhum caminhão chega. Voe com o helicóptero de bombeiros e apague tudo.",
+              "Hay fuego en lo alto de la roca, donde no llega ningún camión. Vuela con el helicóptero de bomberos y apágalo.",
+              "Oben auf dem Felsabsatz brennt es, dort kommt kein Wagen hin. Flieg mit dem Löschhubschrauber hin und lösche.",
+              "Api menyala di atas tebing batu yang tak bisa dicapai truk. Terbangkan helikopter pemadam dan semprot apinya.",
+              "Fires are burning up on the rock ledge where no truck can reach. Fly the fire helicopter over and hose them out.",
+              "На высоком уступе горит огонь, туда не доехать ни одной машине. Лети на пожарном вертолёте и потуши его.",
+              "트럭이 못 가는 바위 턱 위에 불이 났어요. 소방 헬리콥터로 날아가 물을 뿌려 끄세요.",
+              "トラックが行けない岩棚の上で火が燃えている。消防ヘリで飛んでいって消そう。",
+              "تشتعل النيران فوق الصخرة حيث لا تصل أي شاحنة. طِر بمروحية الإطفاء وأطفئها بالماء.",
+              "Des feux brûlent sur la corniche, là où aucun camion ne passe. Vole avec l'hélicoptère bombardier d'eau et éteins-les.",
+              "Sulla sporgenza di roccia c'è fuoco dove nessun camion arriva. Vola con l'elicottero antincendio e spegnilo.",
+              "岩台上着火了，卡车开不上去。驾驶消防直升机飞过去把火浇灭。",
+              "Der brænder oppe på klippehylden, hvor ingen bil kan komme. Flyv derover i brandhelikopteren og sluk ilden."],
+}
+
+
+LEVELS[68] = {
+    **VOLCANO,
+    "camera": (-6, 28),
+    "arrow": "right",
+    "hint": "fireHelicopter",
+    "ground": walls([(-14, GROUND_Y), (4, GROUND_Y)] + pit(4, 1.2, 1.5)[1:] + [(15.5, GROUND_Y)] + pit(15.5, 1.2, 1.5)[1:] +
+                    [(34, GROUND_Y)]),
+    "vehicles": [vehicle("FireHelicopter", "FireHelicopter", -4)],
+    "objects": [fireball_launcher(4.6, GROUND_Y - 1.5, force=620), fireball_launcher(16.1, GROUND_Y - 1.5, force=620),
+                fire("FireA", 12.5), fire("FireB", 24.5),
+                rock("RockA", -10, size=1.0), rock("RockB", 29, size=1.2)],
+    "goals": [("fire", "FireA", "FireB")],
+    "intro": ["Fireballs leap out of the cracks beside the fires. Keep out of their way and put both fires out.",
+              "आग के पास की दरारों से आग के गोले उछलते हैं। उनसे बचते हुए दोनों आग बुझाइए।",
+              "Bolas de fogo saltam das fendas ao lado do fogo. Desvie delas e apague os dois incêndios.",
+              "De las grietas junto al fuego saltan bolas de fuego. Esquívalas y apaga los dos fuegos.",
+              "Neben den Feuern springen Feuerbälle aus den Spalten. Weich ihnen aus und lösche beide Feuer.",
+              "Bola api melompat dari celah di samping api. Hindari bola api itu dan padamkan kedua api.",
+              "Fireballs jump out of the cracks next to the fires. Stay out of their way and put both fires out.",
+              "Из трещин рядом с огнём выпрыгивают огненные шары. Уворачивайся от них и потуши оба пожара.",
+              "불 옆의 틈에서 불덩이가 튀어 올라요. 불덩이를 피하면서 두 불을 모두 끄세요.",
+              "火のそばの割れ目から火の玉が飛び出す。よけながら二つの火を消そう。",
+              "تقفز كرات النار من الشقوق بجانب الحرائق. ابتعد عن طريقها وأطفئ الحريقين.",
+              "Des boules de feu jaillissent des failles près des feux. Évite-les et éteins les deux feux.",
+              "Dalle crepe accanto al fuoco saltano palle di fuoco. Evitale e spegni entrambi gli incendi.",
+              "火堆旁的裂缝里会蹦出火球。躲开它们，把两处火都扑灭。",
+              "Ildkugler springer op af sprækkerne ved brandene. Hold dig fra dem, og sluk begge brande."],
+}
+
+LEVELS[71] = {
+    **VOLCANO,
+    "camera": (-6, 28),
+    "arrow": "right",
+    "hint": "fireHelicopter",
+    "ground": walls([(-14, GROUND_Y), (36, GROUND_Y)]),
+    "vehicles": [vehicle("FireHelicopter", "FireHelicopter", -4)],
+    "objects": [flame_jet("FlameJetA", 7, interval=3), burning_tree("TreeA", 11),
+                flame_jet("FlameJetB", 18, interval=4), burning_tree("TreeB", 22),
+                rock("RockA", -10, size=1.0), rock("RockB", 30, size=1.1)],
+    "goals": [("fire", "TreeA/TrunkFire", "TreeA/CrownFire", "TreeB/TrunkFire", "TreeB/CrownFire")],
+    "intro": ["The trees are on fire, and flame jets blaze in front of them. Fly above the flames and save both trees.",
+              "पेड़ जल रहे हैं और उनके आगे ज़मीन से लपटें उठती हैं। लपटों के ऊपर उड़कर दोनों पेड़ बचाइए।",
+              "As árvores estão pegando fogo e jatos de chamas saem na frente delas. Voe acima das chamas e salve as duas.",
+              "Los árboles arden y delante de ellos salen llamaradas. Vuela por encima de las llamas y salva los dos.",
+              "Die Bäume brennen, und davor schießen Flammen aus dem Boden. Flieg über die Flammen und rette beide Bäume.",
+              "Pohon-pohon terbakar dan semburan api keluar di depannya. Terbang di atas api dan selamatkan kedua pohon.",
+              "The trees are burning and flame jets shoot up in front of them. Fly over the flames and save both trees.",
+              "Деревья горят, а перед ними из земли бьёт пламя. Лети над огнём и спаси оба дерева.",
+              "나무에 불이 붙었고 그 앞에서 불길이 솟아요. 불길 위로 날아서 두 나무를 구하세요.",
+              "木が燃えていて、その手前から炎が噴き出す。炎の上を飛んで二本とも助けよう。",
+              "الأشجار تحترق وألسنة اللهب تنطلق أمامها. طِر فوق اللهب وأنقذ الشجرتين.",
+              "Les arbres brûlent et des jets de flammes jaillissent devant eux. Vole au-dessus des flammes et sauve les deux arbres.",
+              "Gli alberi bruciano e davanti a loro escono getti di fuoco. Vola sopra le fiamme e salva entrambi gli alberi.",
+              "树着火了，树前还有火焰喷出。从火焰上方飞过去，救下两棵树。",
+              "Træerne brænder, og foran dem slår flammer op af jorden. Flyv over flammerne, og red begge træer."],
+}
+
+LEVELS[74] = {
+    **VOLCANO,
+    "camera": (-8, 30),
+    "arrow": "right",
+    "hint": "fireHelicopter",
+    "ground": walls([(-14, GROUND_Y), (13, GROUND_Y)] + pit(13, 4.4, 0.7)[1:] + [(18.5, GROUND_Y)] +
+                    shelf(18.5, 9, 2.5)[1:] + [(36, GROUND_Y)]),
+    "vehicles": [vehicle("FireHelicopter", "FireHelicopter", -9), vehicle("ConcretePourer", "ConcretePourer", -2)],
+    "objects": [flame_jet("FlameJet", 3, interval=7), concrete_form("ConcreteForm", 10),
+                lava("LavaPool", 15.2, GROUND_Y - 0.7), fire("ShelfFire", 23, GROUND_Y + 2.5),
+                rock("RockA", -12, size=1.0), rock("RockB", 31, size=1.2)],
+    "goals": [("fire", "ShelfFire"), ("concrete", "ConcreteForm")],
+    "intro": ["Put out the fire on the rock shelf with the helicopter. Then switch to the pourer, slip past the flame jet and fill the mould.",
+              "हेलिकॉप्टर से चट्टान की पट्टी पर लगी आग बुझाइए। फिर कंक्रीट गाड़ी चुनिए, लपटों से बचकर निकलिए और साँचा भरिए।",
+              "Apague o fogo na rocha com o helicóptero. Depois troque para a betoneira, passe pelo jato de fogo e encha a forma.",
+              "Apaga el fuego de la roca con el helicóptero. Luego cambia a la hormigonera, esquiva la llamarada y llena el molde.",
+              "Lösche mit dem Hubschrauber das Feuer auf dem Felsabsatz. Dann wechsle zum Betonfahrzeug, fahr an der Flamme vorbei und fülle die Schalung.",
+              "Padamkan api di tebing dengan helikopter. Lalu pindah ke truk beton, lewati semburan api, dan isi cetakannya.",
+              "Put out the fire on the rock ledge with the helicopter. Then switch to the pourer, sneak past the flame jet and fill the form.",
+              "Потуши вертолётом огонь на уступе. Потом переключись на бетономешалку, проскочи мимо пламени и залей опалубку.",
+              "헬리콥터로 바위 턱의 불을 끄세요. 그다음 타설 차로 바꿔 불길을 피해 지나가서 거푸집을 채우세요.",
+              "ヘリで岩棚の火を消そう。次にコンクリート車に切り替え、炎のすきに通り抜けて型枠を満たそう。",
+              "أطفئ النار على الصخرة بالمروحية. ثم انتقل إلى شاحنة الخرسانة وتجاوز اللهب واملأ القالب.",
+              "Éteins le feu sur la corniche avec l'hélicoptère. Passe ensuite à la bétonnière, évite le jet de flammes et remplis le coffrage.",
+              "Spegni con l'elicottero il fuoco sulla roccia. Poi passa all'autobetoniera, supera il getto di fuoco e riempi la cassaforma.",
+              "先用直升机扑灭岩台上的火。再换成混凝土车，避开火焰，把模具灌满。",
+              "Sluk ilden på klippehylden med helikopteren. Skift så til betonbilen, smut forbi flammen, og fyld formen."],
+}
+
+LEVELS[75] = {
+    **VOLCANO,
+    "camera": (-12, 42),
+    "arrow": "right",
+    "hint": "fireHelicopter",
+    "ground": walls([(-16, GROUND_Y), (12, GROUND_Y)] + pit(12, 1.2, 1.5)[1:] + [(26, GROUND_Y)] + pit(26, 4.4, 0.7)[1:] +
+                    [(31.5, GROUND_Y)] + shelf(31.5, 9, 3)[1:] + [(46, GROUND_Y)]),
+    "vehicles": [vehicle("FireHelicopter", "FireHelicopter", 15), vehicle("FireTruck", "FireTruck", -6),
+                 vehicle("WheeledExcavator", "Excavator", 2, detector=True)],
+    "objects": [fire("RoadFire", 10), fireball_launcher(12.6, GROUND_Y - 1.5), flame_jet("FlameJet", 19.5, interval=7),
+                flag("LavaFlag", 23.5), lava("LavaPool", 28.2, GROUND_Y - 0.7), fire("ShelfFire", 36, GROUND_Y + 3),
+                rock("RockA", -14, size=1.1), rock("RockB", 43, size=1.0)],
+    "goals": [("fire", "ShelfFire", "RoadFire"), ("vehicle", "Excavator/Body/VehicleDetector")],
+    "intro": ["The volcano is erupting! Put out the fire beyond the lava with the helicopter and the one on the road with the truck, then take the excavator to the flag.",
+              "ज्वालामुखी फट रहा है! लावा के पार की आग हेलिकॉप्टर से और सड़क की आग ट्रक से बुझाइए, फिर खुदाई मशीन को झंडे तक ले जाइए।",
+              "O vulcão entrou em erupção! Apague o fogo além da lava com o helicóptero e o da estrada com o caminhão, depois leve a escavadeira à bandeira.",
+              "¡El volcán entra en erupción! Apaga el fuego tras la lava con el helicóptero y el del camino con el camión, y lleva la excavadora a la bandera.",
+              "Der Vulkan bricht aus! Lösche das Feuer hinter der Lava mit dem Hubschrauber und das auf dem Weg mit dem Löschwagen, dann fahr den Bagger zur Flagge.",
+              "Gunung berapi meletus! Padamkan api di seberang lava dengan helikopter dan api di jalan dengan truk, lalu bawa ekskavator ke bendera.",
+              "The volcano is erupting! Put out the fire past the lava with the helicopter and the one on the road with the truck, then drive the excavator to the flag.",
+              "Вулкан извергается! Потуши вертолётом огонь за лавой, а пожарной машиной огонь на дороге, потом доведи экскаватор до флажка.",
+              "화산이 폭발해요! 용암 너머의 불은 헬리콥터로, 길 위의 불은 소방차로 끄고, 굴착기를 깃발까지 몰고 가세요.",
+              "火山が噴火した！溶岩の向こうの火はヘリで、道の火は消防車で消して、ショベルカーを旗まで運ぼう。",
+              "البركان يثور! أطفئ النار خلف الحمم بالمروحية ونار الطريق بالشاحنة، ثم قُد الحفّارة إلى العلم.",
+              "Le volcan entre en éruption ! Éteins le feu au-delà de la lave avec l'hélicoptère et celui de la route avec le camion, puis mène la pelleteuse au drapeau.",
+              "Il vulcano erutta! Spegni il fuoco oltre la lava con l'elicottero e quello sulla strada con il camion, poi porta l'escavatore alla bandiera.",
+              "火山爆发了！用直升机扑灭岩浆那边的火，用消防车扑灭路上的火，再把挖掘机开到旗子那里。",
+              "Vulkanen er i udbrud! Sluk ilden bag lavaen med helikopteren og ilden på vejen med brandbilen, og kør så gravemaskinen hen til flaget."],
+}
+
 
 # ---- levels 66, 67, 69, 70, 72, 73 ----
 
