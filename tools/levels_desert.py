@@ -187,6 +187,106 @@ LEVELS[87] = {
               "Krigere står på klitterne mellem kampvognen og flaget. Skyd på dem nedefra, og rul så over sandet til flaget."],
 }
 
+# The crane's load swings over a stick of crackers to its outline, with more crackers just past it.
+LEVELS[88] = {
+    "world": "desert",
+    "camera": (-4, 10),
+    "ground": walls([(-14, GROUND_Y), (26, GROUND_Y)]),
+    "vehicles": [vehicle("Crane", "Crane", 0)],
+    "objects": [fragile("Glass", 2.76, lift=True), cracker("CrackerA", 3.85), fragile_outline("Outline", 4.65),
+                cracker("CrackerB", 6.6), cracker("CrackerC", 7.1), rock("Rock", 11, size=0.8),
+                *tufts((-5, 1.0), (9, 0.9), (15, 1.2)), *oasis_palms((-8, 1.3), (18, 1.1))],
+    "goals": [("arrange", "Glass")],
+    "intro": ["Lift the glass high over the crackers and set it down gently on its outline. Don't touch a cracker!",
+              "काँच को पटाखों के ऊपर ऊँचा उठाइए और धीरे से उसकी रूपरेखा पर रखिए। किसी पटाखे को मत छूइए!",
+              "Levante o vidro bem acima das bombinhas e coloque-o com cuidado no contorno. Não encoste em nenhuma bombinha!",
+              "Levanta el cristal bien por encima de los petardos y déjalo con cuidado sobre su silueta. ¡No toques ningún petardo!",
+              "Heb das Glas hoch über die Böller und setz es sanft auf seinem Umriss ab. Berühre keinen Böller!",
+              "Angkat kaca tinggi-tinggi melewati petasan dan letakkan pelan-pelan di garis tepinya. Jangan sentuh petasan!",
+              "Lift the glass high over the firecrackers and set it down gently on its outline. Don't touch a firecracker!",
+              "Подними стекло повыше над петардами и аккуратно поставь его на контур. Не задень ни одной петарды!",
+              "유리를 폭죽 위로 높이 들어 올려 윤곽선 위에 살며시 내려놓으세요. 폭죽은 건드리지 마세요!",
+              "ガラスを爆竹より高くつり上げて、枠の上にそっと下ろそう。爆竹にさわらないで！",
+              "ارفع الزجاج عاليًا فوق المفرقعات وضعه برفق فوق إطاره. لا تلمس أي مفرقعة!",
+              "Soulève le verre bien au-dessus des pétards et pose-le doucement sur son contour. Ne touche aucun pétard !",
+              "Solleva il vetro ben sopra i petardi e posalo piano sulla sua sagoma. Non toccare nessun petardo!",
+              "把玻璃吊得比鞭炮高，再轻轻放到它的轮廓上。别碰到鞭炮！",
+              "Løft glasset højt hen over kineserne, og sæt det forsigtigt ned på dets omrids. Rør ikke ved kineserne!"],
+}
+
+# Each machine to its own flag past its own warrior, both before the clock runs out.
+LEVELS[89] = {
+    "world": "desert",
+    "camera": (-4, 54),
+    "arrow": "right",
+    "time": 90,
+    "ground": walls([(-14, GROUND_Y), (64, GROUND_Y)]),
+    "vehicles": [vehicle("MissileTruck", "MissileTruck", -2, detector=True), tank("Tank", 26, detector=True)],
+    "objects": [walker("WalkerA", 10, left=-1, right=2, size=2), flag("TruckFlag", 20),
+                walker("WalkerB", 37, left=-1, right=2, size=2), flag("TankFlag", 48),
+                rock("RockA", -9, size=1.1), rock("RockB", 58, size=1.3), *tufts((4, 0.9), (16, 0.8), (31, 1.1), (53, 1.0)),
+                *oasis_palms((-6, 1.2), (60, 1.4))],
+    "goals": [("vehicle", "MissileTruck/Body/VehicleDetector", "Tank/Hull/VehicleDetector")],
+    "intro": ["Beat the clock! Take the missile truck past the first warrior to its flag, then the tank past the second to the far flag.",
+              "घड़ी से आगे निकलिए! मिसाइल ट्रक को पहले योद्धा से आगे उसके झंडे तक ले जाइए, फिर टैंक को दूसरे योद्धा से आगे दूर वाले झंडे तक।",
+              "Corra contra o relógio! Leve o caminhão de mísseis além do primeiro guerreiro até a bandeira dele, depois o tanque além do segundo até a bandeira distante.",
+              "¡Contra el reloj! Lleva el camión de misiles más allá del primer guerrero hasta su bandera y luego el tanque más allá del segundo hasta la bandera lejana.",
+              "Wettlauf gegen die Uhr! Bring den Raketenwagen am ersten Krieger vorbei zu seiner Flagge, dann den Panzer am zweiten vorbei zur fernen Flagge.",
+              "Kejar waktu! Bawa truk rudal melewati prajurit pertama ke benderanya, lalu tank melewati prajurit kedua ke bendera yang jauh.",
+              "Beat the clock! Get the missile truck past the first warrior to its flag, then the tank past the second one to the far flag.",
+              "Успей вовремя! Проведи ракетную машину мимо первого воина к её флажку, а потом танк мимо второго к дальнему флажку.",
+              "시간 안에 끝내세요! 미사일 트럭으로 첫 번째 전사를 지나 깃발까지 가고, 탱크로 두 번째 전사를 지나 먼 깃발까지 가세요.",
+              "時間との勝負！ミサイルトラックで一人目の戦士をこえて旗へ、次に戦車で二人目をこえて遠くの旗へ行こう。",
+              "سابق الوقت! خذ شاحنة الصواريخ متجاوزًا المحارب الأول إلى علمها، ثم الدبابة متجاوزًا الثاني إلى العلم البعيد.",
+              "Course contre la montre ! Mène le camion lance-missiles au-delà du premier guerrier jusqu'à son drapeau, puis le char au-delà du second jusqu'au drapeau lointain.",
+              "Corsa contro il tempo! Porta il camion lanciamissili oltre il primo guerriero fino alla sua bandiera, poi il carro armato oltre il secondo fino alla bandiera lontana.",
+              "和时间赛跑！先开导弹车越过第一名战士到它的旗子，再开坦克越过第二名战士到远处的旗子。",
+              "Kapløb med uret! Få missilbilen forbi den første kriger til dens flag, og derefter kampvognen forbi den anden til det fjerne flag."],
+    "texts": {"vehicle": ["Both machines made it in time!", "दोनों मशीनें समय पर पहुँच गईं!", "As duas máquinas chegaram a tempo!",
+                          "¡Las dos máquinas llegaron a tiempo!", "Beide Maschinen sind rechtzeitig da!",
+                          "Kedua mesin tiba tepat waktu!", "Both machines made it in time!", "Обе машины успели вовремя!",
+                          "두 기계 모두 제시간에 도착했어요!", "二台とも間に合った！", "وصلت الآلتان في الوقت المناسب!",
+                          "Les deux engins sont arrivés à temps !", "Entrambe le macchine sono arrivate in tempo!",
+                          "两台车都按时到达了！", "Begge maskiner nåede det i tide!"]},
+}
+
+# The finale: the tank clears the first warrior without a shell going past him into the crackers
+# behind, the excavator takes the glass into the zone without running it on into the cracker past
+# it, and the missile truck finds the second warrior in the mist and reaches the flag.
+LEVELS[90] = {
+    "world": "desert",
+    "weather": "Fog",
+    "camera": (-4, 68),
+    "arrow": "right",
+    "ground": walls([(-14, GROUND_Y), (78, GROUND_Y)]),
+    "vehicles": [tank("Tank", -2), vehicle("WheeledExcavator", "Excavator", 23),
+                 vehicle("MissileTruck", "MissileTruck", 44, detector=True)],
+    "objects": [walker("WalkerA", 12, left=-1, right=2, size=2), cracker("CrackerA", 18.6), cracker("CrackerB", 19.3),
+                fragile("Glass", 25.05), pit_zone("Zone", 35, GROUND_Y), cracker("CrackerC", 39.5),
+                walker("WalkerB", 54, left=-1, right=2, size=2), flag("Flag", 66),
+                mist("MistA", 10, 0, 14, 7), mist("MistB", 52, 0.5, 18, 8),
+                rock("RockA", -9, size=1.2), rock("RockB", 73, size=1.0), *tufts((29, 0.9), (48, 1.1), (61, 0.8)),
+                *oasis_palms((-6, 1.3), (76, 1.2))],
+    "goals": [("move", "Glass"), ("vehicle", "MissileTruck/Body/VehicleDetector")],
+    "intro": ["The last desert job! Shell the warrior over the crackers, push the glass into the zone with the excavator, then take the missile truck through the mist to the flag.",
+              "रेगिस्तान का आख़िरी काम! पटाखों के ऊपर से योद्धा पर गोले दागिए, खुदाई मशीन से काँच को क्षेत्र में धकेलिए, फिर मिसाइल ट्रक को धुंध के पार झंडे तक ले जाइए।",
+              "O último trabalho no deserto! Atire no guerreiro por cima das bombinhas, empurre o vidro até a zona com a escavadeira e leve o caminhão de mísseis pela névoa até a bandeira.",
+              "¡El último trabajo del desierto! Dispara al guerrero por encima de los petardos, empuja el cristal hasta la zona con la excavadora y lleva el camión de misiles entre la niebla hasta la bandera.",
+              "Der letzte Wüstenauftrag! Beschieß den Krieger über die Böller hinweg, schiebe das Glas mit dem Bagger in die Zone und bring den Raketenwagen durch den Nebel zur Flagge.",
+              "Tugas terakhir di gurun! Tembak prajurit melewati petasan, dorong kaca ke zona dengan ekskavator, lalu bawa truk rudal menembus kabut ke bendera.",
+              "The last desert job! Shell the warrior over the firecrackers, push the glass into the zone with the excavator, then take the missile truck through the mist to the flag.",
+              "Последнее дело в пустыне! Обстреляй воина поверх петард, затолкай стекло экскаватором в зону, а потом проведи ракетную машину сквозь туман к флажку.",
+              "사막의 마지막 일이에요! 폭죽 너머로 전사에게 포를 쏘고, 굴착기로 유리를 구역에 밀어 넣은 다음, 미사일 트럭으로 안개를 지나 깃발까지 가세요.",
+              "砂漠の最後の仕事！爆竹ごしに戦士を砲撃し、ショベルでガラスをゾーンへ押して、ミサイルトラックで霧をぬけて旗まで行こう。",
+              "آخر مهمة في الصحراء! اقصف المحارب من فوق المفرقعات، وادفع الزجاج إلى المنطقة بالحفّارة، ثم خذ شاحنة الصواريخ عبر الضباب إلى العلم.",
+              "Le dernier chantier du désert ! Tire sur le guerrier par-dessus les pétards, pousse le verre dans la zone avec la pelleteuse, puis mène le camion lance-missiles à travers la brume jusqu'au drapeau.",
+              "L'ultimo lavoro nel deserto! Colpisci il guerriero sopra i petardi, spingi il vetro nella zona con l'escavatore, poi porta il camion lanciamissili nella nebbia fino alla bandiera.",
+              "沙漠里的最后一项任务！越过鞭炮向战士开炮，用挖掘机把玻璃推进区域，再开导弹车穿过迷雾到达旗子处。",
+              "Det sidste job i ørkenen! Skyd på krigeren hen over kineserne, skub glasset ind i zonen med gravemaskinen, og kør så missilbilen gennem tågen til flaget."],
+}
+
+
 # The hint window's page of each level: the page for what its first goal asks.
-for _number, _hint in {84: "moveObject", 85: "battleTank", 86: "moveObject", 87: "battleTank"}.items():
+for _number, _hint in {84: "moveObject", 85: "battleTank", 86: "moveObject", 87: "battleTank", 88: "arrangeObject",
+                       89: "moveObject", 90: "battleTank"}.items():
     LEVELS[_number]["hint"] = _hint
