@@ -9,7 +9,7 @@ LEVELS = {}
 
 # ---- levels 84 to 90 ----
 
-from levelgen import DETECTOR_PART, GROUND_Y, VEHICLE_LIFT, at, flag, instance, pit_zone, rock, sprite, vehicle, walls
+from levelgen import DETECTOR_PART, GROUND_Y, VEHICLE_LIFT, flag, instance, mist, pit_zone, rock, sprite, vehicle, walls
 from levels_jungle import walker
 
 VEHICLE_LIFT.setdefault("CrawlerTank", 1.05)
@@ -39,13 +39,6 @@ def cracker(name, x, y=GROUND_Y):
             "components": [{"type": "LevelObjects", "levelObject": "Dynamite", "levelObjectType": "actuallevelObject"},
                            {"type": "impact"}],
             "children": [{"template": "Explosion", "name": "ObjectExplosion", "active": False}]}
-
-
-def mist(name, x, y, width, height, drift_right=True, seconds=3000):
-    """A bank of mist in front of the play that drifts a screen width every `seconds` seconds."""
-    return {"name": name, "transform": at(x, y, scale=[width / 2, height / 2]),
-            "components": [{"type": "SpriteRenderer", "sprite": "fx_fog", "sortingOrder": 16},
-                           {"type": "move_mist", "direction": drift_right, "speed": seconds}]}
 
 
 def tank(name, x, y=GROUND_Y, **kw):
@@ -137,7 +130,7 @@ LEVELS[86] = {
     "ground": walls([(-14, GROUND_Y), (50, GROUND_Y)]),
     "vehicles": [vehicle("MissileTruck", "MissileTruck", -2, detector=True)],
     "objects": [walker("WalkerA", 12, left=-1, right=2, size=2), walker("WalkerB", 28, left=-1, right=2, size=2),
-                flag("Flag", 42), mist("MistA", 8, 0, 16, 7), mist("MistB", 26, 0.5, 18, 8),
+                flag("Flag", 42), mist("MistA", 8, 0, width=16), mist("MistB", 26, 0.5, width=18),
                 rock("RockA", -9, size=1.1), rock("RockB", 46, size=1.2), *tufts((5, 0.9), (20, 1.1), (36, 0.8))],
     "goals": [("vehicle", "MissileTruck/Body/VehicleDetector")],
     "intro": ["Two warriors hide in the mist. Drive on slowly, fire missiles at each one you meet and reach the flag.",
@@ -264,7 +257,7 @@ LEVELS[90] = {
     "objects": [walker("WalkerA", 12, left=-1, right=2, size=2), cracker("CrackerA", 18.6), cracker("CrackerB", 19.3),
                 fragile("Glass", 25.05), pit_zone("Zone", 35, GROUND_Y), cracker("CrackerC", 39.5),
                 walker("WalkerB", 54, left=-1, right=2, size=2), flag("Flag", 66),
-                mist("MistA", 10, 0, 14, 7), mist("MistB", 52, 0.5, 18, 8),
+                mist("MistA", 10, 0, width=14), mist("MistB", 52, 0.5, width=18),
                 rock("RockA", -9, size=1.2), rock("RockB", 73, size=1.0), *tufts((29, 0.9), (48, 1.1), (61, 0.8)),
                 *oasis_palms((-6, 1.3), (76, 1.2))],
     "goals": [("move", "Glass"), ("vehicle", "MissileTruck/Body/VehicleDetector")],
