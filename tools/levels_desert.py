@@ -186,7 +186,7 @@ LEVELS[88] = {
     "camera": (-4, 10),
     "ground": walls([(-14, GROUND_Y), (26, GROUND_Y)]),
     "vehicles": [vehicle("Crane", "Crane", 0)],
-    "objects": [fragile("Glass", 2.76, lift=True), cracker("CrackerA", 3.85), fragile_outline("Outline", 4.65),
+    "objects": [fragile("Glass", 2.76, lift=True), cracker("CrackerA", 3.85), fragile_outline("Outline", 4.6),
                 cracker("CrackerB", 6.6), cracker("CrackerC", 7.1), rock("Rock", 11, size=0.8),
                 *tufts((-5, 1.0), (9, 0.9), (15, 1.2)), *oasis_palms((-8, 1.3), (18, 1.1))],
     "goals": [("arrange", "Glass")],
