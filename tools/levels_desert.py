@@ -16,6 +16,7 @@ VEHICLE_LIFT.setdefault("CrawlerTank", 1.05)
 # The tank's "Body" is its turret and barrel; the hull is what reaches a flag.
 DETECTOR_PART.setdefault("CrawlerTank", "Hull")
 
+
 def fragile(name, x, y=GROUND_Y, lift=False):
     """A crate of glass that breaks, and fails the level, when it is knocked hard; `lift` lets the
     crane's hook take it."""
@@ -45,9 +46,9 @@ def tank(name, x, y=GROUND_Y, **kw):
     return vehicle("CrawlerTank", name, x, y, **kw)
 
 
-def tufts(*places, y=GROUND_Y):
-    """Dry grass tufts on the sand, (x, size) each."""
-    return [sprite(f"Tuft {i}", "prop_spinifex", x, y, 3, scale=[size, size]) for i, (x, size) in enumerate(places)]
+def tufts(*places, y=GROUND_Y, first=0):
+    """Dry grass tufts on sand at `y`, (x, size) each, numbered on from `first`."""
+    return [sprite(f"Tuft {first + i}", "prop_spinifex", x, y, 3, scale=[size, size]) for i, (x, size) in enumerate(places)]
 
 
 def oasis_palms(*places, y=GROUND_Y):
@@ -63,7 +64,8 @@ LEVELS[84] = {
                      (32, GROUND_Y + 1.2)], right=5),
     "vehicles": [vehicle("WheeledExcavator", "Excavator", 0)],
     "objects": [fragile("GlassA", 2.05), fragile("GlassB", 3.1), pit_zone("Zone", 18, GROUND_Y),
-                rock("Rock", -9, size=1.1), *tufts((6, 0.9), (13, 1.1)), *tufts((30, 0.8), y=GROUND_Y + 1.2),
+                rock("Rock", -9, size=1.1), *tufts((6, 0.9), (13, 1.1)),
+                *tufts((30, 0.8), y=GROUND_Y + 1.2, first=2),
                 *oasis_palms((-6, 1.2))],
     "goals": [("move", "GlassA", "GlassB")],
     "intro": ["Two crates of glass! Push them both into the yellow zone and stop in time. A hard knock breaks them.",
