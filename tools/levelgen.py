@@ -332,8 +332,8 @@ def mist(name, x, y, width=12.0, direction=True, speed=2000.0):
     """A bank of pale dust drifting slowly along in front of the land, `width` wide, its middle at
     (x, y). A mist moves a screen width of world units every `speed` seconds, so the default, far
     slower than the component's own, lets a level's mist take a minute or so to pass the view."""
-    puffs = [sprite(f"Puff{i}", "fx_fog", round(width * (i / 4 - 0.5), 3), 0.4 * (i % 2), 14,
-                    scale=[round(width / 5, 3), round(width / 8, 3)]) for i in range(5)]
+    puffs = [sprite(f"Puff{i}", "fx_fog", round(width * ((i % 5) / 4 - 0.5 + (i // 5) / 8), 3), 0.4 * (i % 2) + 0.9 * (i // 5), 14,
+                    scale=[round(width / 5, 3), round(width / 8, 3)]) for i in range(10)]
     for puff in puffs:
         puff["components"][0]["color"] = "#fff5dc"
     return {"name": name, "transform": at(x, y),

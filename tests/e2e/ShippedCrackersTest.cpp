@@ -1,5 +1,5 @@
-// The desert's firecrackers as its levels place them: a stick knocked hard goes off and ends the
-// level, while one that is only nudged stays where it is.
+// The desert's firecrackers where the crane's glass passes them (level 88): a cracker that comes
+// down on the glass blows it up and ends the level, while one that comes down on the sand stays.
 
 #include "engine/core/Engine.h"
 #include "engine/physics/RigidBody2D.h"
@@ -13,36 +13,33 @@
 
 namespace {
 
-struct Knock {
+struct Toss {
     const char* name;
-    float speed;   // upward speed the stick is tossed with, world units per second
-    bool goesOff;
+    float vx, vy;   // the velocity the cracker beside the glass is tossed with, world units per second
+    bool glassLost;
 };
 
-class ShippedCrackers : public testing_support::ShippedGameTest, public testing::WithParamInterface<Knock> {
+class ShippedCrackers : public testing_support::ShippedGameTest, public testing::WithParamInterface<Toss> {
 protected:
     game::GameScript& level() { return *find("Main Camera").getComponent<game::GameScript>(); }
 };
 
-// Level 88: the stick just past the glass's outline, standing on the sand. Tossed straight up, it
-// comes down on the sand at the speed it left it.
-TEST_P(ShippedCrackers, OnlyAHardKnockSetsOneOffAndEndsTheLevel) {
+TEST_P(ShippedCrackers, OnlyACrackerThatTouchesTheGlassEndsTheLevel) {
     startEngine();
     eng->prefs().setInt("level_activeCount_memory", 88);
     loadScene("88");
-    engine::GameObject& stick = find("CrackerB");
     frames(2);
-    stick.getComponent<engine::RigidBody2D>()->setVelocity({0, GetParam().speed});
+    find("CrackerA").getComponent<engine::RigidBody2D>()->setVelocity({GetParam().vx, GetParam().vy});
     for (int n = 0; n < 150 && !level().MissionFailedDisplayed; ++n) frames(1);
 
-    EXPECT_EQ(level().MissionFailedDisplayed, GetParam().goesOff);
-    EXPECT_EQ(level().missionEnd, GetParam().goesOff);
-    EXPECT_NE(stick.getComponent<engine::SpriteRenderer>()->enabled(), GetParam().goesOff)
-        << "a stick that went off no longer shows";
+    EXPECT_EQ(level().MissionFailedDisplayed, GetParam().glassLost);
+    EXPECT_EQ(level().missionEnd, GetParam().glassLost);
+    EXPECT_NE(find("Glass").getComponent<engine::SpriteRenderer>()->enabled(), GetParam().glassLost)
+        << "glass that was blown up no longer shows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Desert, ShippedCrackers,
-                         testing::Values(Knock{"nudged", 1.f, false}, Knock{"tossed", 5.f, true}),
-                         [](const testing::TestParamInfo<Knock>& i) { return std::string(i.param.name); });
+                         testing::Values(Toss{"ontoTheSand", 0.f, 3.f, false}, Toss{"ontoTheGlass", -2.f, 3.f, true}),
+                         [](const testing::TestParamInfo<Toss>& i) { return std::string(i.param.name); });
 
 } // namespace
