@@ -250,9 +250,10 @@ LEVELS[83] = {
               "Skyd røveren af vejen, og stop ved flaget: kineserne lige bagved springer ved den mindste berøring."],
 }
 
-# The hint window's page of each level: the page for what its first goal asks.
-for _number, _hint in {76: "battleTank", 77: "battleTank", 78: "battleTank", 79: "moveObject", 80: "moveObject",
-                       81: "battleTank", 82: "battleTank", 83: "battleTank"}.items():
+# The hint window's page of each level: the tank's page where the tank fights, else the page for
+# what its first goal asks.
+for _number, _hint in {76: "battleTank", 77: "moveObject", 78: "battleTank", 79: "moveObject", 80: "moveObject",
+                       81: "battleTank", 82: "moveObject", 83: "battleTank"}.items():
     LEVELS[_number]["hint"] = _hint
 
 
