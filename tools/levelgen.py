@@ -283,7 +283,7 @@ TERRAIN_COLOURS = {
     "mines": ("#4a3b30", "#3a2e25", "#7a6a58"),
     "jungle": ("#6b4f33", "#553d27", "#3f8f3a"),
     "volcano": ("#3b2a26", "#2a1d1a", "#5a4038"),
-    "desert": ("#d8b36a", "#c49a52", "#e8cf8f"),
+    "desert": ("#d9a860", "#bf8a45", "#f0d296"),
     "snow": ("#6e6a68", "#c9d8e6", "#fbfdff"),
 }
 
@@ -324,8 +324,21 @@ def jungle_look():
 
 
 def desert_look():
-    """Sand dunes under a pale hot sky."""
-    return background("bg_outback_sky", "bg_outback_mesas", "bg_outback_rises", "#f6e2b0")
+    """A pale hot sky with a white sun, sandstone arches in the haze far off, sand dunes nearer."""
+    return background("bg_desert_sky", "bg_desert_arches", "bg_desert_dunes", "#f6e8c6")
+
+
+def mist(name, x, y, width=12.0, direction=True, speed=2000.0):
+    """A bank of pale dust drifting slowly along in front of the land, `width` wide, its middle at
+    (x, y). A mist moves a screen width of world units every `speed` seconds, so the default, far
+    slower than the component's own, lets a level's mist take a minute or so to pass the view."""
+    puffs = [sprite(f"Puff{i}", "fx_fog", round(width * ((i % 5) / 4 - 0.5 + (i // 5) / 8), 3), 0.4 * (i % 2) + 0.9 * (i // 5), 14,
+                    scale=[round(width / 5, 3), round(width / 8, 3)]) for i in range(10)]
+    for puff in puffs:
+        puff["components"][0]["color"] = "#fff5dc"
+    return {"name": name, "transform": at(x, y),
+            "components": [{"type": "move_mist", "direction": direction, "speed": speed}],
+            "children": puffs}
 
 
 def snow_look():
