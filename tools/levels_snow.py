@@ -19,7 +19,7 @@ QUAY = GROUND_Y + 1.5      # the quays of the sea levels, high above the water s
 SEA = QUAY - 0.6           # the water line: boats float on it
 SEABED = -7.5              # just above the bottom of the ground
 SUB_DEPTH = -6.0           # where the submarines cruise, under the mines
-MINE_DEPTH = -3.2          # where the sea mines float, in reach of a torpedo fired from below
+MINE_DEPTH = -2.6          # where the sea mines float: a torpedo fired from below has run clear of its bay by then
 
 
 def sea(x0, x1, surface=SEA, ceiling=True):
@@ -169,7 +169,7 @@ def harbour(far, right, between=()):
 # against the clock.
 LEVELS[102] = {
     "world": "snow",
-    "camera": (-2, 34, -3.5, 1.5),
+    "camera": (-2, 34, -1.2, 1.5),
     "arrow": "right",
     "hint": "mineBuster",
     "time": 90,
@@ -208,14 +208,14 @@ LEVELS[102] = {
 # and torpedoes the three floating above.
 LEVELS[104] = {
     "world": "snow",
-    "camera": (-2, 42, -3.5, 1.5),
+    "camera": (-2, 42, -1.2, 1.5),
     "arrow": "right",
     "hint": "mineBuster",
     "ground": harbour(44, 56),
     "vehicles": [submarine("Submarine", 3)],
     "objects": [submarine_hum("Submarine"), *sea(0, 44),
-                *(sea_mine(f"Anchored{i}", x, SEABED + 0.8) for i, x in enumerate((9, 17, 25, 33, 39))),
-                sea_mine("MineA", 13, -2.6), sea_mine("MineB", 21, -2.6), sea_mine("MineC", 29, -2.6),
+                *(sea_mine(f"Anchored{i}", x, SEABED + 0.6) for i, x in enumerate((9, 17, 25, 33, 39))),
+                sea_mine("MineA", 13, -2.2), sea_mine("MineB", 21, -2.2), sea_mine("MineC", 29, -2.2),
                 harbour_light("QuayLight", 44.3), harbour_light("HomeLight", -0.3, colour="green"),
                 *boulders((-5, 1.1), (48, 0.9), (53, 1.2), y=QUAY)],
     "goals": [("destroy", "MineA", "MineB", "MineC")],
@@ -282,7 +282,7 @@ LEVELS[103] = {
 # into the pit, all against the clock.
 LEVELS[105] = {
     "world": "snow",
-    "camera": (-2, 70, -3.5, 1.5),
+    "camera": (-2, 70, -1.2, 1.5),
     "arrow": "right",
     "hint": "mineBuster",
     "time": 90,
