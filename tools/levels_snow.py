@@ -9,11 +9,12 @@ LEVELS = {}
 
 # ---- levels 99 to 105 ----
 
-from levelgen import (GROUND_Y, VEHICLE_LIFT, at, barrel, crate, crate_outline, flag, instance, pit, pit_zone,  # noqa: E402
+from levelgen import (DETECTOR_PART, GROUND_Y, VEHICLE_LIFT, at, barrel, crate, crate_outline, flag, instance, pit, pit_zone,  # noqa: E402
                       rock, sprite, vehicle, walls)
 from levels_jungle import BOAT_LIFT, jetty, walker  # noqa: E402
 
 VEHICLE_LIFT.setdefault("CrawlerTank", 1.05)
+DETECTOR_PART.setdefault("CrawlerTank", "Hull")
 
 QUAY = GROUND_Y + 1.5      # the quays of the sea levels, high above the water so the submarine has room
 SEA = QUAY - 0.6           # the water line: boats float on it
@@ -125,36 +126,40 @@ def raised(points, height):
     return [(x, y + height) for x, y in points]
 
 
-# Two warriors guard the pass; only the tank's shells bring them down, three each.
+# Two warriors guard the pass to the flag; only the tank's shells bring them down, three each.
 LEVELS[101] = {
     "world": "snow",
     "camera": (-4, 26),
     "arrow": "right",
     "hint": "battleTank",
     "ground": walls([(-14, GROUND_Y), (40, GROUND_Y)]),
-    "vehicles": [vehicle("CrawlerTank", "Tank", -2)],
+    "vehicles": [vehicle("CrawlerTank", "Tank", -2, detector=True)],
     "objects": [walker("WarriorA", 12, left=-1, right=2, size=1.5), walker("WarriorB", 22, left=-2, right=2, size=1.5),
+                flag("PassFlag", 33),
                 *boulders((-9, 1.2), (7, 0.8), (17, 1.1), (30, 1.3), (35, 0.9))],
-    "goals": [("destroy", "WarriorA/Enemy", "WarriorB/Enemy")],
-    "intro": ["Two snow warriors guard the pass! Raise the tank's cannon and fire until both are down.",
-              "दो बर्फ़ीले योद्धा दर्रे की रखवाली कर रहे हैं! टैंक की तोप उठाइए और दोनों के गिरने तक दागते रहिए।",
-              "Dois guerreiros da neve guardam a passagem! Levante o canhão do tanque e atire até derrubar os dois.",
-              "¡Dos guerreros de la nieve vigilan el paso! Levanta el cañón del tanque y dispara hasta derribarlos a los dos.",
-              "Zwei Schneekrieger bewachen den Pass! Heb die Kanone des Panzers und feuere, bis beide fallen.",
-              "Dua prajurit salju menjaga celah! Angkat meriam tank dan tembak sampai keduanya tumbang.",
-              "Two snow warriors are guarding the pass! Raise the tank's cannon and fire until both are down.",
-              "Два снежных воина стерегут перевал! Подними пушку танка и стреляй, пока оба не упадут.",
-              "눈의 전사 두 명이 고개를 지키고 있어요! 탱크 포신을 올리고 둘 다 쓰러질 때까지 쏘세요.",
-              "雪の戦士が二人、峠を守っている！戦車の砲身を上げて、二人とも倒れるまでうとう。",
-              "محاربان من الثلج يحرسان الممرّ! ارفع مدفع الدبابة وأطلق حتى يسقط الاثنان.",
-              "Deux guerriers des neiges gardent le col ! Lève le canon du char et tire jusqu'à ce qu'ils tombent tous les deux.",
-              "Due guerrieri delle nevi sorvegliano il passo! Alza il cannone del carro e spara finché non cadono entrambi.",
-              "两个雪地战士守着山口！抬起坦克的炮管，开火直到把他们都打倒。",
-              "To snekrigere vogter passet! Løft kampvognens kanon, og skyd, til begge er nede."],
-    "texts": {"destroy": ["The pass is free!", "दर्रा खुल गया!", "A passagem está livre!", "¡El paso está libre!",
-                          "Der Pass ist frei!", "Celahnya sudah bebas!", "The pass is clear!", "Перевал свободен!",
-                          "고개가 뚫렸어요!", "峠が通れるようになった！", "الممرّ مفتوح!", "Le col est libre !",
-                          "Il passo è libero!", "山口打通了！", "Passet er frit!"]},
+    "goals": [("vehicle", "Tank/Hull/VehicleDetector")],
+    "intro": ["Two snow warriors guard the pass! Raise the tank's cannon, bring both down, then drive on to the flag.",
+              "दो बर्फ़ीले योद्धा दर्रे की रखवाली कर रहे हैं! टैंक की तोप उठाइए, दोनों को गिराइए, फिर झंडे तक जाइए।",
+              "Dois guerreiros da neve guardam a passagem! Levante o canhão do tanque, derrube os dois e siga até a bandeira.",
+              "¡Dos guerreros de la nieve vigilan el paso! Levanta el cañón del tanque, derríbalos y sigue hasta la bandera.",
+              "Zwei Schneekrieger bewachen den Pass! Heb die Kanone des Panzers, schalte beide aus und fahr dann zur Flagge.",
+              "Dua prajurit salju menjaga celah! Angkat meriam tank, jatuhkan keduanya, lalu lanjut ke bendera.",
+              "Two snow warriors are guarding the pass! Raise the tank's cannon, take both down, then drive on to the flag.",
+              "Два снежных воина стерегут перевал! Подними пушку танка, срази обоих и езжай к флажку.",
+              "눈의 전사 두 명이 고개를 지키고 있어요! 탱크 포신을 올려 둘 다 쓰러뜨리고 깃발까지 가세요.",
+              "雪の戦士が二人、峠を守っている！戦車の砲身を上げて二人とも倒し、旗まで進もう。",
+              "محاربان من الثلج يحرسان الممرّ! ارفع مدفع الدبابة وأسقط الاثنين، ثم تابع إلى العلم.",
+              "Deux guerriers des neiges gardent le col ! Lève le canon du char, abats-les tous les deux, puis file jusqu'au drapeau.",
+              "Due guerrieri delle nevi sorvegliano il passo! Alza il cannone del carro, abbattili entrambi e vai alla bandiera.",
+              "两个雪地战士守着山口！抬起坦克的炮管，把他们都打倒，再开到旗子处。",
+              "To snekrigere vogter passet! Løft kampvognens kanon, få dem begge ned, og kør så hen til flaget."],
+    "texts": {"vehicle": ["The pass is yours and you reached the flag!", "दर्रा आपका है और आप झंडे तक पहुँच गए!",
+                          "A passagem é sua e você chegou à bandeira!", "¡El paso es tuyo y has llegado a la bandera!",
+                          "Der Pass gehört dir und du bist an der Flagge!", "Celahnya sudah aman dan kamu sampai di bendera!",
+                          "The pass is yours and you made it to the flag!", "Перевал твой, и ты у флажка!",
+                          "고개를 지나 깃발에 도착했어요!", "峠をこえて、旗に着いた！", "الممرّ لك ووصلت إلى العلم!",
+                          "Le col est à toi et tu as atteint le drapeau !", "Il passo è tuo e sei alla bandiera!",
+                          "山口打通了，你到达了旗子处！", "Passet er dit, og du nåede flaget!"]},
 }
 
 
