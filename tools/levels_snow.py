@@ -23,18 +23,20 @@ SUB_DEPTH = -6.0           # where the submarines cruise, under the mines
 MINE_DEPTH = -2.6          # where the sea mines float: a torpedo fired from below has run clear of its bay by then
 
 
-def sea(x0, x1, surface=SEA, ceiling=True):
+def sea(x0, x1, surface=SEA, ceiling=True, gap=None):
     """Deep water between two quays, and (where a submarine dives) the ceiling it cannot rise
     through: that lies a little deeper than a floating boat's keel reaches, so a boat never scrapes
-    along it."""
+    along it. A ship that sinks goes down through the `gap` (from, to) left in it."""
     middle, width, depth = (x0 + x1) / 2, x1 - x0, surface - SEABED + 0.5
     water = [{"name": "Sea", "layer": "Water", "transform": at(middle, surface - depth / 2, scale=[width, depth]),
               "components": [{"type": "SpriteRenderer", "sprite": "water_deep", "sortingOrder": 1}]},
              {"name": "SeaSurface", "transform": at(middle, surface, scale=[width, 1]),
               "components": [{"type": "SpriteRenderer", "sprite": "water_surface", "sortingOrder": 11}]}]
     if ceiling:
+        spans = [(x0, gap[0]), (gap[1], x1)] if gap else [(x0, x1)]
         water.append({"name": "SeaCeiling", "layer": "Water",
-                      "components": [{"type": "EdgeCollider2D", "points": [[x0, surface - 0.7], [x1, surface - 0.7]]}]})
+                      "components": [{"type": "EdgeCollider2D", "points": [[a, surface - 0.7], [b, surface - 0.7]]}
+                                     for a, b in spans]})
     return water
 
 
@@ -71,6 +73,41 @@ def barge(name, x, deck=GROUND_Y, width=5.4):
     return {"name": name, "transform": at(x, deck, scale=[round(width / 3.6, 4), 1]),
             "components": [{"type": "SpriteRenderer", "sprite": "boat_hull", "sortingOrder": 9},
                            {"type": "BoxCollider2D", "size": [3.4, 1.0], "offset": [0, -0.5], "friction": 0.9}]}
+
+
+def moored_ship(name, x, mines, surface=SEA):
+    """A cargo ship held afloat at x by the sea mines moored under it, `mines` (x offset, depth
+    below the water line) each: once torpedoes have cleared them all it sinks, straight through
+    whatever held it, and its cargo goes down with it."""
+    return {"name": name, "transform": at(x, surface),
+            "components": [{"type": "SpriteRenderer", "sprite": "boat_hull", "sortingOrder": 9},
+                           {"type": "RigidBody2D", "mass": 30,
+                            "constraints": ["freezePositionX", "freezePositionY", "freezeRotation"]},
+                           {"type": "BoxCollider2D", "size": [3.4, 1.0], "offset": [0, -0.5], "friction": 0.9}],
+            "children": [{"name": "Moorings", "components": [{"type": "shipSink"}],
+                          "children": [sea_mine(f"{name}Mine{i}", dx, -depth) for i, (dx, depth) in enumerate(mines)]}]}
+
+
+def harbour(far, right, between=()):
+    """The ground of a harbour: the home quay left of x = 0, the sea out to the far quay at `far`,
+    which runs on to `right` through the points `between`."""
+    return walls([(-8, QUAY), (0, QUAY), (0.6, SEABED), (far - 0.6, SEABED), (far, QUAY), *between, (right, QUAY)],
+                 left=5.5, right=5.5)
+
+
+def barrels_to_pit(x, y=GROUND_Y):
+    """The excavator's job: two barrels ahead of an excavator standing at x, to push into the pit
+    beyond them (the pit's own ground is pit(x + 14.2, 4.0, 1.6) at this height)."""
+    return [barrel("BarrelA", x + 7, y), barrel("BarrelB", x + 9.5, y), pit_zone("Pit", x + 16.2, y - 1.6)]
+
+
+def crate_to_load(x, y=GROUND_Y):
+    """The crane's job: the crate beside a crane standing at x and its outline a swing of the jib away."""
+    return [crate("Crate", x + 2.76, y), crate_outline("CrateOutline", x + 4.3, y)]
+
+
+def raised(points, height):
+    return [(x, y + height) for x, y in points]
 
 
 # The crane on the quay lifts a crate onto the barge moored beside it; the crate swings out over the
@@ -111,19 +148,43 @@ LEVELS[99] = {
 
 
 
-def barrels_to_pit(x, y=GROUND_Y):
-    """The excavator's job: two barrels ahead of an excavator standing at x, to push into the pit
-    beyond them (the pit's own ground is pit(x + 14.2, 4.0, 1.6) at this height)."""
-    return [barrel("BarrelA", x + 7, y), barrel("BarrelB", x + 9.5, y), pit_zone("Pit", x + 16.2, y - 1.6)]
 
 
-def crate_to_load(x, y=GROUND_Y):
-    """The crane's job: the crate beside a crane standing at x and its outline a swing of the jib away."""
-    return [crate("Crate", x + 2.76, y), crate_outline("CrateOutline", x + 4.3, y)]
-
-
-def raised(points, height):
-    return [(x, y + height) for x, y in points]
+# The cargo must go down to the wreck site on the seabed: the submarine torpedoes the two mines that
+# hold the ship up, and the ship sinks with the crate on its deck.
+LEVELS[100] = {
+    "world": "snow",
+    "camera": (-2, 34, -1.2, 1.5),
+    "arrow": "right",
+    "hint": "mineBuster",
+    "ground": harbour(36, 52),
+    "vehicles": [submarine("Submarine", 3, SUB_DEPTH - 0.3)],
+    "objects": [submarine_hum("Submarine"), *sea(0, 36, gap=(17, 23)), moored_ship("Ship", 20, [(-1.2, 1.9), (1.2, 1.9)]),
+                crate("Cargo", 20, SEA), pit_zone("WreckSite", 20, SEABED), harbour_light("QuayLight", 36.3),
+                harbour_light("HomeLight", -0.3, colour="green"), *boulders((-5, 1.1), (40, 0.9), (46, 1.3), y=QUAY)],
+    "goals": [("move", "Cargo")],
+    "intro": ["Sink the ship with its cargo onto the wreck site: torpedo the two mines that hold it up, then get clear!",
+              "जहाज़ को माल समेत मलबे की जगह पर डुबोइए: उसे थामे दोनों माइनों पर टॉरपीडो दागिए, फिर हट जाइए!",
+              "Afunde o navio com a carga no local do naufrágio: torpedeie as duas minas que o seguram e saia de baixo!",
+              "Hunde el barco con su carga en el lugar del naufragio: torpedea las dos minas que lo sostienen y apártate.",
+              "Versenke das Schiff samt Ladung an der Wrackstelle: Torpediere die zwei Minen, die es halten, und mach Platz!",
+              "Tenggelamkan kapal beserta muatannya ke lokasi bangkai: torpedo dua ranjau yang menahannya, lalu menjauh!",
+              "Sink the ship and its cargo onto the wreck site: torpedo the two mines holding it up, then get out of the way!",
+              "Затопи судно с грузом над местом крушения: торпедируй две мины, что его держат, и отплыви!",
+              "배를 화물과 함께 난파 지점에 가라앉히세요. 배를 붙잡은 기뢰 두 개를 어뢰로 맞히고 비켜나세요!",
+              "船を荷物ごと沈没地点にしずめよう。船をささえる機雷二つを魚雷でこわしたら、すぐにはなれよう！",
+              "أغرق السفينة بحمولتها فوق موقع الحطام: اضرب اللغمين اللذين يمسكانها بالطوربيد، ثم ابتعد!",
+              "Coule le navire et sa cargaison sur le site de l'épave : torpille les deux mines qui le retiennent, puis écarte-toi !",
+              "Affonda la nave con il carico sul sito del relitto: silura le due mine che la reggono, poi levati di mezzo!",
+              "让船带着货物沉到沉船点：用鱼雷炸掉托着它的两颗水雷，然后赶快躲开！",
+              "Sænk skibet med lasten ned på vragpladsen: torpedér de to miner, der holder det oppe, og kom væk!"],
+    "texts": {"move": ["The cargo rests on the wreck site!", "माल मलबे की जगह पर पहुँच गया!", "A carga está no local do naufrágio!",
+                       "¡La carga está en el lugar del naufragio!", "Die Ladung liegt an der Wrackstelle!",
+                       "Muatannya sudah di lokasi bangkai!", "The cargo is down on the wreck site!", "Груз лёг на место крушения!",
+                       "화물이 난파 지점에 내려앉았어요!", "荷物が沈没地点に着いた！", "الحمولة في موقع الحطام!",
+                       "La cargaison repose sur le site de l'épave !", "Il carico è sul sito del relitto!", "货物沉到沉船点了！",
+                       "Lasten ligger på vragpladsen!"]},
+}
 
 
 # Two warriors guard the pass to the flag; only the tank's shells bring them down, three each.
@@ -163,11 +224,6 @@ LEVELS[101] = {
 }
 
 
-def harbour(far, right, between=()):
-    """The ground of a harbour: the home quay left of x = 0, the sea out to the far quay at `far`,
-    which runs on to `right` through the points `between`."""
-    return walls([(-8, QUAY), (0, QUAY), (0.6, SEABED), (far - 0.6, SEABED), (far, QUAY), *between, (right, QUAY)],
-                 left=5.5, right=5.5)
 
 
 # The submarine clears the way for the boat: two mines under the harbour, then the boat to the jetty,
