@@ -265,6 +265,42 @@ LEVELS[102] = {
                           "Havnen er ryddet! Sejl nu båden ind."]},
 }
 
+# Two machines in the snow yard: the excavator clears the barrels into the pit, then the crane sets
+# the crate down on its outline further along.
+LEVELS[103] = {
+    "world": "snow",
+    "camera": (-8, 24),
+    "arrow": "right",
+    "hint": "moveObject",
+    "ground": walls([(-14, GROUND_Y), *pit(6.2, 4.0, 1.6), (32, GROUND_Y)]),
+    "vehicles": [vehicle("WheeledExcavator", "Excavator", -8), vehicle("Crane", "Crane", 16)],
+    "objects": [*barrels_to_pit(-8), *crate_to_load(16), *boulders((-11, 1.2), (13, 0.9), (26, 1.3))],
+    "goals": [("move", "BarrelA", "BarrelB"), ("arrange", "Crate")],
+    "intro": ["Push both barrels into the pit with the excavator, then switch to the crane and set the crate on its outline.",
+              "एक्सकेवेटर से दोनों बैरल गड्ढे में धकेलिए, फिर क्रेन पर जाइए और क्रेट को उसकी रूपरेखा पर रखिए।",
+              "Empurre os dois barris para o buraco com a escavadeira, depois passe para o guindaste e ponha o caixote no contorno.",
+              "Empuja los dos barriles al foso con la excavadora, luego cambia a la grúa y deja la caja sobre su silueta.",
+              "Schieb beide Fässer mit dem Bagger in die Grube, wechsle dann zum Kran und setz die Kiste auf ihren Umriss.",
+              "Dorong kedua tong ke lubang dengan ekskavator, lalu pindah ke derek dan letakkan peti di garis tepinya.",
+              "Push both barrels into the pit with the excavator, then switch to the crane and set the crate on its outline.",
+              "Столкни обе бочки в яму экскаватором, потом пересядь на кран и поставь ящик на контур.",
+              "굴착기로 통 두 개를 구덩이에 밀어 넣고, 크레인으로 바꿔 상자를 윤곽선 위에 내려놓으세요.",
+              "ショベルでたるを二つとも穴に押しこんだら、クレーンに乗りかえて木箱を枠の上に下ろそう。",
+              "ادفع البرميلين إلى الحفرة بالحفّارة، ثم انتقل إلى الرافعة وضع الصندوق فوق إطاره.",
+              "Pousse les deux barils dans la fosse avec la pelleteuse, puis passe à la grue et pose la caisse sur son contour.",
+              "Spingi i due barili nella buca con l'escavatore, poi passa alla gru e posa la cassa sulla sua sagoma.",
+              "先用挖掘机把两个油桶推进坑里，再换到起重机，把木箱放到它的轮廓上。",
+              "Skub begge tønder ned i hullet med graveren, skift så til kranen, og sæt kassen på dens omrids."],
+    "texts": {"move": ["The barrels are in! Now switch to the crane.", "बैरल अंदर हैं! अब क्रेन पर जाइए।",
+                       "Os barris estão dentro! Agora passe para o guindaste.", "¡Los barriles están dentro! Ahora cambia a la grúa.",
+                       "Die Fässer sind drin! Jetzt zum Kran wechseln.", "Tongnya sudah masuk! Sekarang pindah ke derek.",
+                       "The barrels are in! Now switch to the crane.", "Бочки в яме! Теперь пересядь на кран.",
+                       "통이 들어갔어요! 이제 크레인으로 바꾸세요.", "たるが入った！次はクレーンに乗りかえよう。",
+                       "البراميل في الحفرة! انتقل الآن إلى الرافعة.", "Les barils sont dedans ! Passe maintenant à la grue.",
+                       "I barili sono dentro! Ora passa alla gru.", "油桶进去了！现在换到起重机。",
+                       "Tønderne er nede! Skift nu til kranen."]},
+}
+
 # A minefield: mines anchored low on the seabed stand in the submarine's way, so it rises over them
 # and torpedoes the three floating above.
 LEVELS[104] = {
@@ -300,42 +336,6 @@ LEVELS[104] = {
                           "The minefield is clear!", "Минное поле расчищено!", "기뢰밭을 치웠어요!", "機雷原が片づいた！",
                           "حقل الألغام نظيف!", "Le champ de mines est dégagé !", "Il campo minato è sgombro!",
                           "雷区清理干净了！", "Minefeltet er ryddet!"]},
-}
-
-# Two machines in the snow yard: the excavator clears the barrels into the pit, then the crane sets
-# the crate down on its outline further along.
-LEVELS[103] = {
-    "world": "snow",
-    "camera": (-8, 24),
-    "arrow": "right",
-    "hint": "moveObject",
-    "ground": walls([(-14, GROUND_Y), *pit(6.2, 4.0, 1.6), (32, GROUND_Y)]),
-    "vehicles": [vehicle("WheeledExcavator", "Excavator", -8), vehicle("Crane", "Crane", 16)],
-    "objects": [*barrels_to_pit(-8), *crate_to_load(16), *boulders((-11, 1.2), (13, 0.9), (26, 1.3))],
-    "goals": [("move", "BarrelA", "BarrelB"), ("arrange", "Crate")],
-    "intro": ["Push both barrels into the pit with the excavator, then switch to the crane and set the crate on its outline.",
-              "एक्सकेवेटर से दोनों बैरल गड्ढे में धकेलिए, फिर क्रेन पर जाइए और क्रेट को उसकी रूपरेखा पर रखिए।",
-              "Empurre os dois barris para o buraco com a escavadeira, depois passe para o guindaste e ponha o caixote no contorno.",
-              "Empuja los dos barriles al foso con la excavadora, luego cambia a la grúa y deja la caja sobre su silueta.",
-              "Schieb beide Fässer mit dem Bagger in die Grube, wechsle dann zum Kran und setz die Kiste auf ihren Umriss.",
-              "Dorong kedua tong ke lubang dengan ekskavator, lalu pindah ke derek dan letakkan peti di garis tepinya.",
-              "Push both barrels into the pit with the excavator, then switch to the crane and set the crate on its outline.",
-              "Столкни обе бочки в яму экскаватором, потом пересядь на кран и поставь ящик на контур.",
-              "굴착기로 통 두 개를 구덩이에 밀어 넣고, 크레인으로 바꿔 상자를 윤곽선 위에 내려놓으세요.",
-              "ショベルでたるを二つとも穴に押しこんだら、クレーンに乗りかえて木箱を枠の上に下ろそう。",
-              "ادفع البرميلين إلى الحفرة بالحفّارة، ثم انتقل إلى الرافعة وضع الصندوق فوق إطاره.",
-              "Pousse les deux barils dans la fosse avec la pelleteuse, puis passe à la grue et pose la caisse sur son contour.",
-              "Spingi i due barili nella buca con l'escavatore, poi passa alla gru e posa la cassa sulla sua sagoma.",
-              "先用挖掘机把两个油桶推进坑里，再换到起重机，把木箱放到它的轮廓上。",
-              "Skub begge tønder ned i hullet med graveren, skift så til kranen, og sæt kassen på dens omrids."],
-    "texts": {"move": ["The barrels are in! Now switch to the crane.", "बैरल अंदर हैं! अब क्रेन पर जाइए।",
-                       "Os barris estão dentro! Agora passe para o guindaste.", "¡Los barriles están dentro! Ahora cambia a la grúa.",
-                       "Die Fässer sind drin! Jetzt zum Kran wechseln.", "Tongnya sudah masuk! Sekarang pindah ke derek.",
-                       "The barrels are in! Now switch to the crane.", "Бочки в яме! Теперь пересядь на кран.",
-                       "통이 들어갔어요! 이제 크레인으로 바꾸세요.", "たるが入った！次はクレーンに乗りかえよう。",
-                       "البراميل في الحفرة! انتقل الآن إلى الرافعة.", "Les barils sont dedans ! Passe maintenant à la grue.",
-                       "I barili sono dentro! Ora passa alla gru.", "油桶进去了！现在换到起重机。",
-                       "Tønderne er nede! Skift nu til kranen."]},
 }
 
 # The finale: clear the harbour of its sea mines with the submarine's torpedoes, bring the boat in
