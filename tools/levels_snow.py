@@ -393,25 +393,24 @@ def boulders(*places, y=GROUND_Y):
     return [rock(f"Rock {i}", x, y + 0.15 * size, round(0.45 * size, 3)) for i, (x, size) in enumerate(places)]
 
 
-def barge(name, x, deck=GROUND_Y, width=5.4):
-    """A ship moored at the quay, its deck (the top of the hull, at the middle of its picture) level
-    with the quay: a crate set on it stays put."""
+def cargo_ship(name, x, deck=GROUND_Y, width=3.6):
+    """A cargo ship lying still at x, its deck (the top of the hull, at the middle of its picture) at
+    `deck`: a crate set on it stays put."""
     return {"name": name, "transform": at(x, deck, scale=[round(width / 3.6, 4), 1]),
             "components": [{"type": "SpriteRenderer", "sprite": "boat_hull", "sortingOrder": 9},
                            {"type": "BoxCollider2D", "size": [3.4, 1.0], "offset": [0, -0.5], "friction": 0.9}]}
 
 
-def moored_ship(name, x, mines, surface=WATER_LINE):
+def moored_ship(name, x, mines, deck=WATER_LINE):
     """A cargo ship held afloat at x by the sea mines moored under it, `mines` (x offset, depth
     below the water line) each: once torpedoes have cleared them all it sinks, straight through
     whatever held it, and its cargo goes down with it."""
-    return {"name": name, "transform": at(x, surface),
-            "components": [{"type": "SpriteRenderer", "sprite": "boat_hull", "sortingOrder": 9},
-                           {"type": "RigidBody2D", "mass": 30,
-                            "constraints": ["freezePositionX", "freezePositionY", "freezeRotation"]},
-                           {"type": "BoxCollider2D", "size": [3.4, 1.0], "offset": [0, -0.5], "friction": 0.9}],
-            "children": [{"name": "Moorings", "components": [{"type": "shipSink"}],
-                          "children": [sea_mine(f"{name}Mine{i}", dx, -depth) for i, (dx, depth) in enumerate(mines)]}]}
+    ship = cargo_ship(name, x, deck)
+    ship["components"].insert(1, {"type": "RigidBody2D", "mass": 30,
+                                  "constraints": ["freezePositionX", "freezePositionY", "freezeRotation"]})
+    ship["children"] = [{"name": "Moorings", "components": [{"type": "shipSink"}],
+                         "children": [sea_mine(f"{name}Mine{i}", dx, -depth) for i, (dx, depth) in enumerate(mines)]}]
+    return ship
 
 
 def deep_harbour(far, right, between=()):
@@ -436,7 +435,7 @@ def raised(points, height):
     return [(x, y + height) for x, y in points]
 
 
-# The crane on the quay lifts a crate onto the barge moored beside it; the crate swings out over the
+# The crane on the quay lifts a crate onto the ship moored beside it; the crate swings out over the
 # water on its way, so it has to hang still before it comes down.
 LEVELS[99] = {
     "world": "snow",
@@ -446,7 +445,7 @@ LEVELS[99] = {
     "ground": walls([(-14, GROUND_Y), (3.2, GROUND_Y), (3.4, GROUND_Y - 3.6), (16, GROUND_Y - 3.6), (16.2, GROUND_Y),
                      (24, GROUND_Y)]),
     "vehicles": [vehicle("Crane", "Crane", 0)],
-    "objects": [*deep_sea(3.2, 16.2, GROUND_Y - 0.8, ceiling=False), barge("Barge", 6.4), crate("Crate", 2.76),
+    "objects": [*deep_sea(3.2, 16.2, GROUND_Y - 0.8, ceiling=False), cargo_ship("Ship", 6.4, width=5.4), crate("Crate", 2.76),
                 crate_outline("CrateOutline", 4.3), harbour_light("QuayLight", 2.9, GROUND_Y),
                 harbour_light("FarLight", 16.6, GROUND_Y, "green"), *pines((-6, 1.2), (-10, 0.9), (20, 1.1)),
                 *boulders((-3, 0.8))],
