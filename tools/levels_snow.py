@@ -40,6 +40,19 @@ def harbour(*seabed, left=-14, right=None):
     return walls([(left, GROUND_Y), (xa - 2, GROUND_Y), *seabed, (xb + 2, GROUND_Y), (right, GROUND_Y)])
 
 
+def post(x):
+    """A low rock on the seabed, the points of its outline: a submarine driven along the seabed
+    against it stops with its torpedo bay under a mine moored at x - 1.9; it rises over it between
+    the rock and the mines above."""
+    return [(x, SEABED), (x + 0.05, SEABED + 0.6), (x + 0.35, SEABED + 0.6), (x + 0.4, SEABED)]
+
+
+def reef(x0, x1):
+    """A ridge of rock on the seabed from x0 to x1, the points of its outline: a sheer face that
+    stops a submarine under a mine moored at x0 - 1.9, its back sloping down."""
+    return [(x0, SEABED), (x0 + 0.05, SEABED + 2.4), (x1, SEABED + 2.4), (x1 + 2, SEABED)]
+
+
 def submarine(name, x, y, detector=False):
     """The submarine and the engine hum it needs beside it while it is driven."""
     return vehicle("Submarine", name, x, y, detector=detector)
@@ -64,6 +77,12 @@ def seabed_rock(name, x, size=1.0):
 def pines(*places, y=GROUND_Y, first=0):
     """Snowy pines in the background, (x, size) each."""
     return [sprite(f"Pine {first + i}", "prop_snow_pine", x, y, 2, scale=[size, size]) for i, (x, size) in enumerate(places)]
+
+
+def snowbank(x, height, width=1.6):
+    """A bank of packed snow on flat ground, the points of its outline: its face at x is too steep
+    for a wheel, so a machine driven at it stops there."""
+    return [(x, GROUND_Y), (x + 0.05, GROUND_Y + height), (x + width - 0.6, GROUND_Y + height), (x + width, GROUND_Y)]
 
 
 def ice(name, x0, x1, y=GROUND_Y):
@@ -141,10 +160,10 @@ LEVELS[92] = {
     **SNOW,
     "camera": (-2, 20, -4, -3),
     "arrow": "right",
-    "ground": harbour((-6, SEABED), (23, SEABED)),
+    "ground": harbour((-6, SEABED), *post(6.9), *post(12.9), *post(18.9), (23, SEABED)),
     "vehicles": [submarine("Submarine", -2, SEABED + 0.9)],
     "objects": [*sea(-8, 25), submarine_sound(), sea_mine("MineA", 5, SEA - 1), sea_mine("MineB", 11, SEA - 1.0),
-                sea_mine("MineC", 17, SEA - 0.9), seabed_rock("RockA", 8, size=0.7),
+                sea_mine("MineC", 17, SEA - 1.0), seabed_rock("RockA", 8, size=0.7),
                 seabed_rock("RockB", 20)],
     "goals": [("destroy", "MineA", "MineB", "MineC")],
     "intro": ["Three sea mines float above you. Stop right under each one and fire a torpedo up with the action button.",
@@ -169,11 +188,10 @@ LEVELS[93] = {
     **SNOW,
     "camera": (-2, 28, -4, -3),
     "arrow": "right",
-    "ground": harbour((-6, SEABED), (5, SEABED), (7, SEABED + 2.4), (10, SEABED + 2.4), (12, SEABED), (20, SEABED),
-                      (22, SEABED + 2.4), (25, SEABED + 2.4), (27, SEABED), (34, SEABED)),
+    "ground": harbour((-6, SEABED), *reef(5, 10), *reef(20, 25), (34, SEABED)),
     "vehicles": [submarine("Submarine", -2, SEABED + 0.9, detector=True)],
-    "objects": [*sea(-8, 36), submarine_sound(), sea_mine("MineA", 2.8, SEA - 1.0), sea_mine("MineB", 17.5, SEA - 1.0),
-                flag("SeabedFlag", 30.5, SEABED), seabed_rock("RockA", 0, size=0.8),
+    "objects": [*sea(-8, 36), submarine_sound(), sea_mine("MineA", 3.1, SEA - 1.0), sea_mine("MineB", 18.1, SEA - 1.0),
+                flag("SeabedFlag", 31, SEABED), seabed_rock("RockA", 0, size=0.8),
                 seabed_rock("RockB", 15, size=0.7)],
     "goals": [("vehicle", "Submarine/Body/VehicleDetector")],
     "intro": ["Sea mines guard the passes over the ridges, and touching one is the end. Fire a torpedo up from below to clear each, then go on to the flag.",
@@ -224,9 +242,9 @@ LEVELS[97] = {
     **SNOW,
     "camera": (-4, 20),
     "arrow": "right",
-    "ground": walls([(-14, GROUND_Y), (36, GROUND_Y)]),
+    "ground": walls([(-14, GROUND_Y), *snowbank(14.5, 1.0), (36, GROUND_Y)]),
     "vehicles": [vehicle("FireTruck", "FireTruck", 0)],
-    "objects": [sprite("Cabin", "snow_cabin", 10, GROUND_Y, 2), fire("CabinFire", 8.5), burning_tree("BurningPine", 20),
+    "objects": [sprite("Cabin", "snow_cabin", 10, GROUND_Y, 2), fire("CabinFire", 8.5), burning_tree("BurningPine", 20.8),
                 rock("RockA", -5, size=0.9),
                 *pines((-10, 1.2), (14, 0.9), (27, 1.3), (31, 1.0))],
     "goals": [("fire", "CabinFire", "BurningPine/TrunkFire", "BurningPine/CrownFire")],
@@ -252,9 +270,9 @@ LEVELS[94] = {
     **SNOW,
     "camera": (-2, 22, -4, -3),
     "arrow": "right",
-    "ground": harbour((-6, SEABED), (26, SEABED), right=40),
+    "ground": harbour((-6, SEABED), *post(8.6), (26, SEABED), right=40),
     "vehicles": [submarine("Submarine", -2, SEABED + 0.9), boat("Boat", -4, detector=True)],
-    "objects": [*sea(-8, 28, ceiling=SEA - 0.6), submarine_sound(), wreck("Wreck", 9, (-1.0, 1.0)),
+    "objects": [*sea(-8, 28, ceiling=SEA - 0.6), submarine_sound(), wreck("Wreck", 9, (-2.3, 2.1)),
                 flag("JettyFlag", 22, SEA - 0.7), jetty("Jetty", 25.5, SEA), seabed_rock("RockA", 4, size=0.8),
                 *pines((31, 1.2), (35, 1.0), (-11, 1.1))],
     "goals": [("destroy", "Wreck/Moorings/Mooring1", "Wreck/Moorings/Mooring2"), ("vehicle", "Boat/Hull/VehicleDetector")],
@@ -282,30 +300,29 @@ LEVELS[94] = {
 
 LEVELS[96] = {
     **SNOW,
-    "camera": (-2, 30, -4, -3),
+    "camera": (-2, 28, -4, -3),
     "arrow": "right",
-    "ground": harbour((-6, SEABED), (4, SEABED), (6, SEABED + 2.4), (8, SEABED + 2.4), (10, SEABED), (36, SEABED)),
+    "ground": harbour((-6, SEABED), *reef(4, 8), *post(19.9), *post(31.9), (36, SEABED)),
     "vehicles": [submarine("Submarine", -2, SEABED + 0.9)],
-    "objects": [*sea(-8, 38), submarine_sound(), sea_mine("MineA", 1.8, SEA - 1.0), sea_mine("MineB", 16, SEA - 1.0),
-                sea_mine("MineC", 26, SEA - 1.0), sea_mine("MineD", 32, SEA - 1.0),
-                sea_mine("LowMine", 19.5, SEABED + 0.8), seabed_rock("RockA", -1, size=0.8),
-                seabed_rock("RockB", 29, size=0.7)],
-    "goals": [("destroy", "MineA", "MineB", "MineC", "MineD")],
-    "intro": ["Clear the harbour: torpedo the four mines near the surface. Keep well clear of the one moored low on the seabed.",
-              "बंदरगाह साफ़ कीजिए: सतह के पास की चार सुरंगों को टॉरपीडो से उड़ाइए। तल के पास बँधी सुरंग से दूर रहिए।",
-              "Limpe o porto: torpedeie as quatro minas perto da superfície. Fique longe da que está presa lá embaixo, perto do fundo.",
-              "Limpia el puerto: torpedea las cuatro minas cerca de la superficie. Mantente lejos de la que está amarrada junto al fondo.",
-              "Räume den Hafen: Torpediere die vier Minen nahe der Oberfläche. Halte Abstand zu der, die tief am Grund verankert ist.",
-              "Bersihkan pelabuhan: torpedo empat ranjau di dekat permukaan. Jauhi ranjau yang tertambat rendah di dasar laut.",
-              "Clear the harbor: torpedo the four mines near the surface. Stay well away from the one moored low on the sea floor.",
-              "Очисти гавань: взорви торпедами четыре мины у поверхности. Держись подальше от той, что стоит низко у дна.",
-              "항구를 치우세요. 수면 가까이 있는 기뢰 네 개를 어뢰로 터뜨리고, 바닥 가까이 묶인 기뢰는 피하세요.",
-              "港をきれいにしよう。水面近くの機雷四つを魚雷で壊そう。海底近くにつながれた機雷には近づかないで。",
-              "نظّف الميناء: اضرب بالطوربيد الألغام الأربعة قرب السطح، وابتعد عن اللغم المربوط قرب القاع.",
-              "Nettoie le port : torpille les quatre mines près de la surface. Reste loin de celle amarrée tout près du fond.",
-              "Ripulisci il porto: silura le quattro mine vicino alla superficie. Stai lontano da quella ormeggiata in basso sul fondale.",
-              "清理港口：用鱼雷炸掉水面附近的四颗水雷。离海底附近那颗拴着的水雷远一点。",
-              "Ryd havnen: torpedér de fire miner nær overfladen. Hold god afstand til den, der er fortøjet lavt ved bunden."],
+    "objects": [*sea(-8, 38), submarine_sound(), sea_mine("MineA", 2.1, SEA - 1.0), sea_mine("MineB", 18, SEA - 1.0),
+                sea_mine("MineC", 30, SEA - 1.0), sea_mine("LowMine", 23, SEABED + 0.6),
+                seabed_rock("RockA", 14, size=0.8), seabed_rock("RockB", 27, size=0.7)],
+    "goals": [("destroy", "MineA", "MineB", "MineC")],
+    "intro": ["Clear the harbour: torpedo the three mines near the surface. Keep well clear of the one moored low on the seabed.",
+              "बंदरगाह साफ़ कीजिए: सतह के पास की तीन सुरंगों को टॉरपीडो से उड़ाइए। तल के पास बँधी सुरंग से दूर रहिए।",
+              "Limpe o porto: torpedeie as três minas perto da superfície. Fique longe da que está presa lá embaixo, perto do fundo.",
+              "Limpia el puerto: torpedea las tres minas cerca de la superficie. Mantente lejos de la que está amarrada junto al fondo.",
+              "Räume den Hafen: Torpediere die drei Minen nahe der Oberfläche. Halte Abstand zu der, die tief am Grund verankert ist.",
+              "Bersihkan pelabuhan: torpedo tiga ranjau di dekat permukaan. Jauhi ranjau yang tertambat rendah di dasar laut.",
+              "Clear the harbor: torpedo the three mines near the surface. Stay well away from the one moored low on the sea floor.",
+              "Очисти гавань: взорви торпедами три мины у поверхности. Держись подальше от той, что стоит низко у дна.",
+              "항구를 치우세요. 수면 가까이 있는 기뢰 세 개를 어뢰로 터뜨리고, 바닥 가까이 묶인 기뢰는 피하세요.",
+              "港をきれいにしよう。水面近くの機雷三つを魚雷で壊そう。海底近くにつながれた機雷には近づかないで。",
+              "نظّف الميناء: اضرب بالطوربيد الألغام الثلاثة قرب السطح، وابتعد عن اللغم المربوط قرب القاع.",
+              "Nettoie le port : torpille les trois mines près de la surface. Reste loin de celle amarrée tout près du fond.",
+              "Ripulisci il porto: silura le tre mine vicino alla superficie. Stai lontano da quella ormeggiata in basso sul fondale.",
+              "清理港口：用鱼雷炸掉水面附近的三颗水雷。离海底附近那颗拴着的水雷远一点。",
+              "Ryd havnen: torpedér de tre miner nær overfladen. Hold god afstand til den, der er fortøjet lavt ved bunden."],
     "texts": MINE_TEXTS,
 }
 
@@ -314,11 +331,11 @@ LEVELS[98] = {
     "camera": (-2, 26, -4, -3),
     "arrow": "right",
     "time": 90,
-    "ground": harbour((-6, SEABED), (31, SEABED), right=46),
-    "vehicles": [submarine("Submarine", -2, SEABED + 0.9), boat("Boat", -4, detector=True)],
+    "ground": harbour((-6, SEABED), *post(4.9), *post(14.9), *post(21.9), (31, SEABED), right=46),
+    "vehicles": [submarine("Submarine", -2, SEABED + 0.9), boat("Boat", 1, detector=True)],
     "objects": [*sea(-8, 33, ceiling=SEA - 0.6), submarine_sound(), sea_mine("MineA", 3, SEA - 0.9, bob=0.1),
-                sea_mine("MineB", 13, SEA - 0.9, bob=0.1), sea_mine("MineC", 19, SEA - 0.9, bob=0.1),
-                sea_mine("LowMine", 6.5, SEABED + 0.8), flag("JettyFlag", 26, SEA - 0.7), jetty("Jetty", 29.5, SEA),
+                sea_mine("MineB", 13, SEA - 0.9, bob=0.1), sea_mine("MineC", 20, SEA - 0.9, bob=0.1),
+                sea_mine("LowMine", 5.8, SEABED + 0.6, bob=0.1), flag("JettyFlag", 25, SEA - 0.7), jetty("Jetty", 28.5, SEA),
                 seabed_rock("RockA", 9, size=0.8), *pines((36, 1.2), (40, 1.0), (-11, 1.1))],
     "goals": [("destroy", "MineA", "MineB", "MineC"), ("vehicle", "Boat/Hull/VehicleDetector")],
     "intro": ["Three mines float in the boat's way. Clear them with the submarine's torpedoes, then switch to the boat and reach the jetty before the time runs out.",
