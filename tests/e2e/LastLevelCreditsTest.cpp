@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -24,6 +24,7 @@ struct CreditsExit {
     const char* button;
     const char* scene;
 };
+void PrintTo(const CreditsExit& e, std::ostream* out) { *out << e.button << " to " << e.scene; }
 
 class LastLevelCredits : public testing_support::ShippedGameTest, public testing::WithParamInterface<CreditsExit> {
 protected:
