@@ -388,17 +388,22 @@ TEST_F(FrontEnd, EachShippedLevelOpensFromItsNodeOnceItIsOpen) {
 }
 
 TEST_F(FrontEnd, AnOpenLevelWithoutASceneBringsTheMapBack) {
+    // The highest level that has no scene yet, its node open.
+    int missing = 104;
+    while (missing > 1 && std::filesystem::exists(testing_support::shippedAssets() / "scenes" / (std::to_string(missing) + ".json")))
+        --missing;
+    ASSERT_GT(missing, 1) << "every level ships: this needs a node whose scene is missing some other way";
     openMap(105);
-    zoomInto(6);
+    zoomInto((missing - 1) / 15);
     engine::LogCapture log;
-    tap(screenOf(node(104) + "/LevelNumber"));
+    tap(screenOf(node(missing) + "/LevelNumber"));
     ASSERT_TRUE(clicks().launching());
     framesUntil([&] { return !clicks().launching(); }, 400);
     EXPECT_FALSE(clicks().launching()) << "the launch has given up";
     EXPECT_EQ(eng->scenes().activeSceneName(), "Map");
     EXPECT_FALSE(find("Canvas/LoadingBar").activeSelf()) << "the loading screen is gone";
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "104"));
-    tap(screenOf(node(104) + "/LevelNumber"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, std::to_string(missing)));
+    tap(screenOf(node(missing) + "/LevelNumber"));
     EXPECT_TRUE(clicks().launching()) << "another tap tries again";
 }
 
