@@ -388,11 +388,14 @@ TEST_F(FrontEnd, EachShippedLevelOpensFromItsNodeOnceItIsOpen) {
 }
 
 TEST_F(FrontEnd, AnOpenLevelWithoutASceneBringsTheMapBack) {
-    // The highest level that has no scene yet, its node open.
-    int missing = 104;
-    while (missing > 1 && std::filesystem::exists(testing_support::shippedAssets() / "scenes" / (std::to_string(missing) + ".json")))
-        --missing;
-    ASSERT_GT(missing, 1) << "every level ships: this needs a node whose scene is missing some other way";
+    // Every level ships, so the game runs on a copy of the shipped assets with one level's scene
+    // left out (links would not do: the loader refuses paths that lead out of its folder).
+    const int missing = 104;
+    const std::filesystem::path assets = data / "assets";
+    std::filesystem::copy(testing_support::shippedAssets(), assets, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(assets / "scenes" / (std::to_string(missing) + ".json"));
+    eng.reset();
+    startEngine(assets);
     openMap(105);
     zoomInto((missing - 1) / 15);
     engine::LogCapture log;

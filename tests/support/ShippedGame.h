@@ -22,11 +22,11 @@ protected:
         eng.reset();
         std::filesystem::remove_all(data);
     }
-    /// Starts an engine on the shipped assets (the scene is loaded by loadScene).
-    void startEngine() {
+    /// Starts an engine on the shipped assets, or on `assets` (the scene is loaded by loadScene).
+    void startEngine(const std::filesystem::path& assets = shippedAssets()) {
         engine::Log::setConsoleEnabled(false);
         app::RunOptions o;
-        o.assetsDir = shippedAssets();
+        o.assetsDir = assets;
         o.dataDir = data;
         eng = app::startEngine(o, false);
     }
