@@ -1,5 +1,6 @@
 #include "app/WindowRunner.h"
 
+#include "app/ScriptedRun.h"
 #include "app/Subsystems.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
@@ -139,6 +140,8 @@ double secondsSince(uint64_t counter) {
 } // namespace
 
 int runWindow(const RunOptions& o) {
+    auto script = ScriptedRun::loadScript(o);
+    if (!script) return 2;
     auto running = startEngine(o, true);
     engine::Engine& engine = *running;
 
@@ -155,22 +158,29 @@ int runWindow(const RunOptions& o) {
     game::ServiceOverlayPresenter::install();
     if (!engine.scenes().loadNow(o.scene)) return 1; // the error is in the log already
 
+    // A script plays on the headless runner's fixed frames, so that it wins here what it wins
+    // there; a screenshot run takes them too, as fast as the machine goes, so that its picture
+    // shows the same moment on a loaded machine as on an idle one.
+    const bool fixedFrames = !o.inputScript.empty() || !o.screenshot.empty();
+    const bool paced = o.screenshot.empty();
     EventPump events(engine, *window);
+    ScriptedRun run(engine, std::move(*script));
     bool screenshotFailed = false;
     uint64_t frameStart = SDL_GetPerformanceCounter();
-    float frameSeconds = 1.f / 60.f;
-    for (int frame = 1; o.frames == 0 || frame <= o.frames; ++frame) {
-        if (!events.poll()) break;
+    float frameSeconds = ScriptedRun::kFrameSeconds;
+    int done = 0; // frames run; counted so that the last frame may be the largest int
+    while ((o.frames == 0 || done < o.frames) && events.poll()) {
+        const int frame = ++done;
         if (frame == o.frames && !o.screenshot.empty())
             render->requestScreenshot(o.screenshot, [&](bool saved, const std::string& why) {
                 if (saved) return;
                 std::fprintf(stderr, "%s\n", why.c_str());
                 screenshotFailed = true;
             });
-        engine.frame(frameSeconds);
+        run.step(frame, fixedFrames ? ScriptedRun::kFrameSeconds : frameSeconds);
 
         const int fps = engine.clock().targetFrameRate();
-        if (fps > 0) {
+        if (paced && fps > 0) {
             const double wait = 1.0 / fps - secondsSince(frameStart);
             if (wait > 0.002) SDL_Delay(static_cast<uint32_t>((wait - 0.001) * 1000.0));
             while (secondsSince(frameStart) < 1.0 / fps) {
@@ -179,6 +189,7 @@ int runWindow(const RunOptions& o) {
         frameSeconds = static_cast<float>(secondsSince(frameStart));
         frameStart = SDL_GetPerformanceCounter();
     }
+    run.report(done);
     return screenshotFailed ? 1 : 0;
 }
 

@@ -1,4 +1,4 @@
-// game [--scene NAME] [--data-dir DIR] [--assets DIR] [--seed N]
+// game [--scene NAME] [--data-dir DIR] [--assets DIR] [--seed N] [--input FILE]
 //      [--frames N --screenshot FILE]                      a window
 // game --headless --scene NAME --frames N [--input FILE]   no window, scripted input
 
@@ -16,7 +16,7 @@ namespace {
 
 int usage(const char* problem) {
     std::fprintf(stderr,
-                 "%s\nusage: game [--scene NAME] [--data-dir DIR] [--assets DIR] [--seed N] [--frames N --screenshot FILE]\n"
+                 "%s\nusage: game [--scene NAME] [--data-dir DIR] [--assets DIR] [--seed N] [--input FILE] [--frames N --screenshot FILE]\n"
                  "       game --headless --scene NAME --frames N [--input FILE] [--data-dir DIR] [--assets DIR] [--seed N]\n",
                  problem);
     return 2;
@@ -68,7 +68,6 @@ int main(int argc, char** argv) {
         h.frames = static_cast<int>(frames);
         return app::runHeadless(h);
     }
-    if (!h.inputScript.empty()) return usage("--input goes with --headless");
     if (!h.screenshot.empty() && frames <= 0) return usage("--screenshot needs --frames N");
     h.frames = frames < 0 ? 0 : static_cast<int>(frames);
     return app::runWindow(h);
