@@ -258,9 +258,13 @@ void UiSystem::draw(RenderBackend& backend) {
         canvas->updateTransform();
         const float scale = canvas->scaleFactor();
         auto visit = [&](GameObject& o, const RectTransform::Placement& place) {
-            const RectMask* mask = o.parent() ? RectMask::clipping(*o.parent()) : nullptr;
+            // Looked up the parents only for objects that draw something.
+            bool maskKnown = false;
+            const RectMask* mask = nullptr;
             for (const auto& c : o.components())
                 if (auto* g = componentCast<Graphic>(c.get()); g && g->isActiveAndEnabled()) {
+                    if (!maskKnown) mask = o.parent() ? RectMask::clipping(*o.parent()) : nullptr;
+                    maskKnown = true;
                     if (mask) batch_->setClip(mask->screenCorners());
                     else batch_->clearClip();
                     g->draw({*batch_, textures_, place.toScreen, place.rect, scale, drawsPixels});
