@@ -53,8 +53,19 @@ void RenderBatch::setMasks(const PolygonSet* maskPieces) {
 }
 
 void RenderBatch::addMesh(const SpriteMesh& mesh, const Affine2& toPixels, Color tint, MaskInteraction mask) {
-    scratch_.texture = mesh.bitmap ? backend_.textureOf(*mesh.bitmap) : 0;
-    if (mesh.bitmap && !scratch_.texture) return;
+    const TextureId texture = mesh.bitmap ? backend_.textureOf(*mesh.bitmap) : 0;
+    if (mesh.bitmap && !texture) return;
+    if (mask == MaskInteraction::None) {
+        const int n = static_cast<int>(mesh.vertices.size()), m = static_cast<int>(mesh.indices.size());
+        Span s = allocate(n, m, texture);
+        for (int k = 0; k < n; ++k) {
+            const RenderVertex& v = mesh.vertices[k];
+            s.vertices[k] = {toPixels.apply(v.position), tinted(v.color, tint), v.uv};
+        }
+        for (int k = 0; k < m; ++k) s.indices[k] = s.base + mesh.indices[k];
+        return;
+    }
+    scratch_.texture = texture;
     scratch_.vertices.clear();
     scratch_.indices.clear();
     meshInPixels(mesh, toPixels, tint, mask, scratch_);
@@ -65,26 +76,34 @@ void RenderBatch::addSprite(const SpriteRef& sprite, const Affine2& toPixels, Co
                             SpriteMeshCache& cache) {
     const std::vector<SpriteMesh>& meshes = sprite->meshes();
     const uint64_t stamp = mask == MaskInteraction::None ? 0 : maskStamp_;
-    bool fresh = cache.sprite == sprite && sameAffine(cache.toPixels, toPixels) && cache.tint == tint &&
-                 cache.mask == mask && cache.maskStamp == stamp && cache.textures.size() == meshes.size();
-    for (size_t i = 0; fresh && i < meshes.size(); ++i)
-        fresh = cache.textures[i] == (meshes[i].bitmap ? backend_.textureOf(*meshes[i].bitmap) : 0);
-    if (!fresh) {
+    bool same = cache.sprite == sprite && sameAffine(cache.toPixels, toPixels) && cache.tint == tint &&
+                cache.mask == mask && cache.maskStamp == stamp && cache.textures.size() == meshes.size();
+    for (size_t i = 0; same && i < meshes.size(); ++i)
+        same = cache.textures[i] == (meshes[i].bitmap ? backend_.textureOf(*meshes[i].bitmap) : 0);
+    if (!same) {
+        // Something changed since the last frame: drawn straight into the batch. What moves every
+        // frame (a followed vehicle, everything under a moving camera) never pays for a copy; the
+        // pixels are kept from the second frame that looks the same.
         cache.sprite = sprite;
         cache.toPixels = toPixels;
         cache.tint = tint;
         cache.mask = mask;
         cache.maskStamp = stamp;
         cache.textures.clear();
+        for (const SpriteMesh& mesh : meshes) cache.textures.push_back(mesh.bitmap ? backend_.textureOf(*mesh.bitmap) : 0);
         cache.pieces.clear();
-        for (const SpriteMesh& mesh : meshes) {
-            const TextureId texture = mesh.bitmap ? backend_.textureOf(*mesh.bitmap) : 0;
-            cache.textures.push_back(texture);
-            if (mesh.bitmap && !texture) continue;
+        cache.kept = false;
+        for (const SpriteMesh& mesh : meshes) addMesh(mesh, toPixels, tint, mask);
+        return;
+    }
+    if (!cache.kept) {
+        for (size_t i = 0; i < meshes.size(); ++i) {
+            if (meshes[i].bitmap && !cache.textures[i]) continue;
             SpriteMeshCache::Piece& piece = cache.pieces.emplace_back();
-            piece.texture = texture;
-            meshInPixels(mesh, toPixels, tint, mask, piece);
+            piece.texture = cache.textures[i];
+            meshInPixels(meshes[i], toPixels, tint, mask, piece);
         }
+        cache.kept = true;
     }
     for (const SpriteMeshCache::Piece& piece : cache.pieces) emit(piece);
 }

@@ -5,7 +5,8 @@
 //   addMesh(mesh, toPixels, tint, mask)   a sprite mesh through a local-to-pixel transform
 //   addSprite(sprite, ..., cache)         all of a sprite's meshes, reusing the pixels the renderer's
 //                                         cache kept while sprite, transform, tint, masks and
-//                                         textures are what they were
+//                                         textures are what they were (kept from the second frame
+//                                         they stay so)
 //   allocate(vertices, indices, texture)  room to write pixel-space triangles directly
 //   setMasks(pieces)                      the sprite masks (convex pieces in pixels) of this camera
 //   setClip(corners) / clearClip()        what is drawn from now on keeps only its part inside one
@@ -50,7 +51,8 @@ struct SpriteMeshCache {
     MaskInteraction mask = MaskInteraction::None;
     uint64_t maskStamp = 0;
     std::vector<TextureId> textures; ///< of each mesh (0 for untextured)
-    std::vector<Piece> pieces;       ///< the meshes that draw
+    std::vector<Piece> pieces;       ///< the meshes that draw, once kept
+    bool kept = false;               ///< pieces hold the pixels of the key above
 };
 
 class RenderBatch {

@@ -81,7 +81,8 @@ TEST(SpriteMeshCacheTest, EveryChangeItDependsOnDrawsAnew) {
     for (const ChangeCase& c : cases) {
         MaskedScene drawnBefore;
         const auto before = drawnBefore.frame();
-        drawnBefore.frame(); // a frame drawn from what was kept
+        drawnBefore.frame(); // the pixels are kept
+        EXPECT_TRUE(same(drawnBefore.frame(), before)) << c.label << ": drawn from what was kept";
         c.change(drawnBefore);
         const auto after = drawnBefore.frame();
 
@@ -89,6 +90,9 @@ TEST(SpriteMeshCacheTest, EveryChangeItDependsOnDrawsAnew) {
         c.change(fresh);
         EXPECT_TRUE(same(after, fresh.frame())) << c.label;
         EXPECT_FALSE(same(after, before)) << c.label << ": the change shows nothing, so the case proves nothing";
+        // The new pixels are kept on the next frame and drawn from what was kept on the one after.
+        EXPECT_TRUE(same(drawnBefore.frame(), after)) << c.label;
+        EXPECT_TRUE(same(drawnBefore.frame(), after)) << c.label;
     }
 }
 
