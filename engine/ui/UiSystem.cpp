@@ -257,14 +257,16 @@ void UiSystem::draw(RenderBackend& backend) {
     for (Canvas* canvas : liveCanvases()) {
         canvas->updateTransform();
         const float scale = canvas->scaleFactor();
+        // Drawing changes no mask, so siblings in a row share their parent's answer, and objects
+        // that draw nothing never ask.
+        const GameObject* askedFor = nullptr;
+        const RectMask* mask = nullptr;
         auto visit = [&](GameObject& o, const RectTransform::Placement& place) {
-            // Looked up the parents only for objects that draw something.
-            bool maskKnown = false;
-            const RectMask* mask = nullptr;
             for (const auto& c : o.components())
                 if (auto* g = componentCast<Graphic>(c.get()); g && g->isActiveAndEnabled()) {
-                    if (!maskKnown) mask = o.parent() ? RectMask::clipping(*o.parent()) : nullptr;
-                    maskKnown = true;
+                    if (!o.parent()) mask = nullptr;
+                    else if (o.parent() != askedFor) mask = RectMask::clipping(*o.parent());
+                    askedFor = o.parent();
                     if (mask) batch_->setClip(mask->screenCorners());
                     else batch_->clearClip();
                     g->draw({*batch_, textures_, place.toScreen, place.rect, scale, drawsPixels});
