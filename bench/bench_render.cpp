@@ -1,22 +1,28 @@
-// The renderer's cost per frame: 5000 shape sprites (some rotated, some masked out, some off
-// screen) plus a particle system and a rope, culled, sorted, transformed and batched by the
-// RenderSystem into a headless back end — beside a plain loop that only transforms the same
-// vertices into a buffer. The figure is render time / plain transform time.
+// The renderer's cost per frame: 5000 shape sprites (some rotated, some drawn outside a mask,
+// some off screen, one in ten moving every frame) culled, sorted, transformed, clipped and batched
+// by the RenderSystem into a headless back end — beside a plain loop that does the same work with
+// nothing kept from frame to frame: it culls by the same boxes, sorts what it keeps, transforms
+// every vertex of it and clips the masked sprites. The figure is render time / plain time.
+//
+// Both sides hash what they would hand a back end (each triangle corner's position, summed, so
+// the order does not count) and count the sprites they drew; the two are printed beside the
+// figure, and a mismatch fails the run: a figure whose sides did different work means nothing.
 
 #include "Figures.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/NullRenderBackend.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/PolygonClipper.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -29,11 +35,47 @@ namespace {
 
 constexpr int kSprites = 5000;
 
+// A triangle corner's share of a frame's hash: its position to a sixteenth of a pixel, mixed.
+uint64_t cornerHash(Vec2 p) {
+    const auto x = static_cast<uint64_t>(std::llround(p.x * 16)), y = static_cast<uint64_t>(std::llround(p.y * 16));
+    uint64_t h = x * 0x9E3779B97F4A7C15ull ^ (y + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+    return h ^ (h >> 31);
+}
+
+/// A headless back end that hashes every triangle corner it is handed.
+class HashingBackend final : public RenderBackend {
+public:
+    uint64_t hash = 0;
+    Vec2 outputSize() const override { return {1280, 720}; }
+    void setViewport(const PixelRect& r) override { viewport_ = r; }
+    PixelRect viewport() const override { return viewport_; }
+    void clear(Color) override {}
+    TextureId createTexture(int, int, const uint8_t*) override { return ++textures_; }
+    void updateTexture(TextureId, const uint8_t*) override {}
+    void destroyTexture(TextureId) override {}
+    bool saveScreenshot(const std::filesystem::path&, std::string*) override { return false; }
+
+protected:
+    void startFrame() override { hash = 0; }
+    void present() override {}
+    void submitTriangles(const RenderVertex* v, int, const int* idx, int count, TextureId) override {
+        for (int i = 0; i < count; ++i) hash += cornerHash(v[idx[i]].position);
+    }
+
+private:
+    PixelRect viewport_;
+    TextureId textures_ = 0;
+};
+
 struct Scene {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bench-render-" + std::to_string(::getpid()));
     std::unique_ptr<Engine> engine;
     RenderSystem* system = nullptr;
+    HashingBackend* backend = nullptr;
     std::vector<SpriteRef> sprites;
+    std::vector<SpriteRenderer*> renderers;
+    std::vector<Vec3> homes; // where the moving ones circle around
+    int frame = 0;
 
     Scene() {
         Log::setConsoleEnabled(false);
@@ -47,7 +89,9 @@ struct Scene {
         config.assetsDir = dir;
         config.prefsFile = dir / "prefs.json";
         engine = std::make_unique<Engine>(config);
-        system = static_cast<RenderSystem*>(&engine->addSubsystem(std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>())));
+        auto b = std::make_unique<HashingBackend>();
+        backend = b.get();
+        system = static_cast<RenderSystem*>(&engine->addSubsystem(std::make_unique<RenderSystem>(std::move(b))));
         for (const char* name : {"box", "ball", "sky"}) sprites.push_back(Sprite::load(name, nullptr));
 
         World& w = engine->world();
@@ -62,16 +106,26 @@ struct Scene {
             s.sprite = sprites[i % sprites.size()];
             s.sortingOrder = i % 7;
             if (i % 50 == 0) s.maskInteraction = MaskInteraction::VisibleOutsideMask;
+            renderers.push_back(&s);
+            homes.push_back(o.transform().position());
         }
         GameObject& hole = w.createObject("hole");
         hole.addComponent<SpriteMask>().sprite = sprites[1];
         hole.transform().setLocalScale({20, 20, 1});
-        auto& ps = w.createObject("fountain").addComponent<ParticleSystem>();
-        ps.rateOverTime = 300;
-        ps.startLifetime = {2, 2};
-        auto& rope = w.createObject("rope").addComponent<LineRenderer>();
-        rope.points = {{-5, 5, 0}, {0, 2, 0}, {5, 5, 0}, {8, 0, 0}};
-        for (int i = 0; i < 150; ++i) engine->frame(1.f / 60.f); // particles reach a steady count
+        engine->frame(1.f / 60.f);
+    }
+    /// One in ten sprites takes a step along a small circle: what moves in a level's frame. The
+    /// places depend on the frame number only, so both sides can be checked on the same frame.
+    void moveSome() {
+        ++frame;
+        const float t = static_cast<float>(frame) * 0.05f;
+        for (size_t i = 0; i < renderers.size(); i += 10)
+            renderers[i]->transform().setPosition({homes[i].x + 0.5f * std::cos(t), homes[i].y + 0.5f * std::sin(t), homes[i].z});
+    }
+    /// Puts the scene on the frame both sides are checked on.
+    void checkFrame() {
+        frame = 1000;
+        moveSome();
     }
     ~Scene() {
         engine.reset();
@@ -80,34 +134,120 @@ struct Scene {
     }
 };
 
+struct Work {
+    uint64_t hash = 0;
+    int sprites = 0;
+};
+Work g_render, g_plain;
+
 void BM_RenderFrame(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) scene.system->render();
+    const Camera& camera = *scene.engine->world().find("camera")->getComponent<Camera>();
+    for (auto _ : state) {
+        scene.moveSome();
+        scene.system->render();
+    }
+    scene.checkFrame();
+    scene.system->render();
+    g_render = {scene.backend->hash, 0};
+    for (Renderer* r : scene.system->visibleRenderers(camera)) g_render.sprites += dynamic_cast<SpriteRenderer*>(r) != nullptr;
+    state.counters["sprites"] = g_render.sprites;
     state.counters["triangles"] = scene.system->backend().stats().triangles;
     state.counters["drawCalls"] = scene.system->backend().stats().drawCalls;
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 
-// The least any renderer must do: every sprite's vertices through its transform into a buffer.
+// The same frame with nothing kept: cull, sort, transform, clip the masked, hash.
 void BM_PlainSpriteTransform(benchmark::State& state) {
     Scene scene;
-    std::vector<const SpriteRenderer*> all;
-    for (auto* s : scene.engine->world().findObjectsOfType<SpriteRenderer>()) all.push_back(s);
+    const Camera& camera = *scene.engine->world().find("camera")->getComponent<Camera>();
+    const Affine2 view = camera.worldToScreen();
+    PolygonSet masks;
+    std::vector<RenderVertex> corners;
+    for (SpriteMask* mask : scene.engine->world().findObjectsOfType<SpriteMask>()) {
+        const Affine2 m = view * mask->transform().localToWorld();
+        const PolygonSet& cover = mask->sprite->coverage();
+        for (int i = 0; i < cover.count(); ++i) {
+            corners.clear();
+            for (int c = 0; c < cover.size(i); ++c) corners.push_back({m.apply(cover.polygon(i)[c].position), {}, {}});
+            masks.add(corners.data(), static_cast<int>(corners.size()));
+        }
+    }
+    struct Drawn {
+        int order;
+        float z;
+        const SpriteRenderer* sprite;
+    };
+    std::vector<Drawn> drawn;
     std::vector<RenderVertex> out;
     out.reserve(kSprites * 64);
-    const Affine2 view = scene.engine->world().find("camera")->getComponent<Camera>()->worldToScreen();
-    for (auto _ : state) {
+    PolygonClipper clipper;
+    PolygonSet pieces, next;
+    std::vector<Vec2> clip;
+    auto frame = [&] {
+        uint64_t hash = 0;
+        const Bounds viewBox = camera.viewBounds();
+        drawn.clear();
+        for (const SpriteRenderer* s : scene.renderers) {
+            const Bounds b = s->bounds();
+            if (b.overlaps2D(viewBox)) drawn.push_back({s->sortingOrder, b.center.z, s});
+        }
+        std::sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) { return a.order != b.order ? a.order < b.order : a.z > b.z; });
         out.clear();
-        for (const SpriteRenderer* s : all) {
-            const Affine2 m = view * s->transform().localToWorld();
-            for (const SpriteMesh& mesh : s->sprite->meshes())
+        for (const Drawn& d : drawn) {
+            const Affine2 m = view * d.sprite->transform().localToWorld();
+            for (const SpriteMesh& mesh : d.sprite->sprite->meshes()) {
+                const size_t first = out.size();
                 for (const RenderVertex& v : mesh.vertices) out.push_back({m.apply(v.position), v.color, v.uv});
+                if (d.sprite->maskInteraction == MaskInteraction::None) {
+                    for (int i : mesh.indices) hash += cornerHash(out[first + i].position);
+                    continue;
+                }
+                for (size_t k = 0; k + 2 < mesh.indices.size(); k += 3) {
+                    const RenderVertex triangle[3] = {out[first + mesh.indices[k]], out[first + mesh.indices[k + 1]],
+                                                      out[first + mesh.indices[k + 2]]};
+                    pieces.clear();
+                    pieces.add(triangle, 3);
+                    for (int i = 0; i < masks.count() && pieces.count() > 0; ++i) {
+                        clip.clear();
+                        for (int c = 0; c < masks.size(i); ++c) clip.push_back(masks.polygon(i)[c].position);
+                        next.clear();
+                        for (int p = 0; p < pieces.count(); ++p)
+                            clipper.subtract(pieces.polygon(p), pieces.size(p), clip.data(), static_cast<int>(clip.size()), next);
+                        std::swap(pieces, next);
+                    }
+                    for (int p = 0; p < pieces.count(); ++p) {
+                        const RenderVertex* c = pieces.polygon(p);
+                        for (int f = 1; f + 1 < pieces.size(p); ++f)
+                            hash += cornerHash(c[0].position) + cornerHash(c[f].position) + cornerHash(c[f + 1].position);
+                    }
+                }
+            }
         }
         benchmark::DoNotOptimize(out.data());
+        return hash;
+    };
+    for (auto _ : state) {
+        scene.moveSome();
+        benchmark::DoNotOptimize(frame());
     }
+    scene.checkFrame();
+    g_plain.hash = frame();
+    g_plain.sprites = static_cast<int>(drawn.size());
+    state.counters["sprites"] = g_plain.sprites;
 }
 BENCHMARK(BM_PlainSpriteTransform)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-FIGURES_MAIN({{"render_frame_ratio", "BM_RenderFrame", "BM_PlainSpriteTransform", 3.0}})
+int main(int argc, char** argv) {
+    const int rc = bench::runWithFigures(argc, argv, {{"render_frame_ratio", "BM_RenderFrame", "BM_PlainSpriteTransform", 3.0}});
+    if (g_render.sprites == 0 && g_plain.sprites == 0) return rc; // not run (filtered out)
+    std::printf("render_frame_work sprites %d / %d, hash %016llx / %016llx\n", g_render.sprites, g_plain.sprites,
+                static_cast<unsigned long long>(g_render.hash), static_cast<unsigned long long>(g_plain.hash));
+    if (g_render.sprites != g_plain.sprites || g_render.hash != g_plain.hash) {
+        std::fprintf(stderr, "render_frame_ratio: the two sides drew different work\n");
+        return 1;
+    }
+    return rc;
+}

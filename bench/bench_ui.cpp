@@ -1,13 +1,15 @@
-// The UI's cost per frame: a canvas of 120 buttons (image, button, caption) and 60 labels, the
-// mouse moving over it every frame — pointer events, two repaint passes and the overlay drawn
-// into a headless back end — beside a plain loop that places the same rectangles and tests the
-// pointer against them once. Also the cost of laying out a mixed Arabic and Latin label.
+// The UI's cost per frame: a canvas of 120 buttons (image, button, caption) and 60 labels, six
+// of which show a new score every frame, the mouse moving over it every frame — pointer events,
+// two repaint passes and the overlay drawn into a back end that takes pixels (so text is laid
+// out and rendered as in a window) — beside a plain loop that places the same rectangles, tests
+// the pointer against them once and lays out and renders the six new texts. Both sides count
+// the texts they laid out in a checked frame; the counts are printed beside the figure and a
+// mismatch fails the run. Also the cost of laying out a mixed Arabic and Latin label.
 
 #include "Figures.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -31,11 +34,42 @@ namespace {
 
 constexpr int kButtons = 120;
 constexpr int kLabels = 60;
+constexpr int kChanging = 6; // the first labels: a score that moves every frame
+
+/// Draws nothing but takes pixels like a window's back end, and counts the texture uploads.
+class UploadCountingBackend final : public RenderBackend {
+public:
+    int uploads = 0;
+    Vec2 outputSize() const override { return {1920, 1080}; }
+    void setViewport(const PixelRect& r) override { viewport_ = r; }
+    PixelRect viewport() const override { return viewport_; }
+    void clear(Color) override {}
+    TextureId createTexture(int, int, const uint8_t*) override {
+        ++uploads;
+        return ++textures_;
+    }
+    void updateTexture(TextureId, const uint8_t*) override { ++uploads; }
+    void destroyTexture(TextureId) override {}
+    bool saveScreenshot(const std::filesystem::path&, std::string*) override { return false; }
+
+protected:
+    void startFrame() override { uploads = 0; }
+    void present() override {}
+    void submitTriangles(const RenderVertex*, int, const int*, int, TextureId) override {}
+
+private:
+    PixelRect viewport_;
+    TextureId textures_ = 0;
+};
+
+std::string score(int label, int frame) { return "<b>Score</b> " + std::to_string(frame * 100 + label); }
 
 struct Scene {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bench-ui-" + std::to_string(::getpid()));
     std::unique_ptr<Engine> engine;
     std::vector<RectTransform*> rects;
+    std::vector<Label*> scores;
+    UploadCountingBackend* backend = nullptr;
 
     Scene() {
         Log::setConsoleEnabled(false);
@@ -44,7 +78,9 @@ struct Scene {
         config.assetsDir = dir;
         config.prefsFile = dir / "prefs.json";
         engine = std::make_unique<Engine>(config);
-        engine->addSubsystem(std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>(Vec2{1920, 1080})));
+        auto b = std::make_unique<UploadCountingBackend>();
+        backend = b.get();
+        engine->addSubsystem(std::make_unique<RenderSystem>(std::move(b)));
         engine->addSubsystem(std::make_unique<UiSystem>(std::filesystem::path(GAME_ASSETS_DIR) / "settings" / "fonts.json"));
         engine->input().setScreenSize({1920, 1080});
 
@@ -77,7 +113,9 @@ struct Scene {
             r.anchoredPosition();
             r.setAnchoredPosition({static_cast<float>(i * 10 - 300), static_cast<float>(i * 5 - 150)});
             r.sizeDelta = {300, 60};
-            l.addComponent<Label>().text = "<b>Score</b> " + std::to_string(i * 100);
+            Label& label = l.addComponent<Label>();
+            label.text = score(i, 0);
+            if (i < kChanging) scores.push_back(&label);
         }
         engine->frame(1 / 60.f);
     }
@@ -93,24 +131,47 @@ Scene& scene() {
     return s;
 }
 
+int g_engineTexts = -1, g_plainTexts = -1;
+constexpr int kCheckedFrame = 1 << 20;
+
 void BM_UiFrame(benchmark::State& state) {
     Scene& s = scene();
     int frame = 0;
-    for (auto _ : state) {
+    auto step = [&] {
         ++frame;
+        for (int i = 0; i < kChanging; ++i) s.scores[i]->text = score(i, frame);
         s.engine->input().mouseMove({static_cast<float>(frame * 7 % 1920), static_cast<float>(frame * 3 % 1080)});
         s.engine->frame(1 / 60.f);
-    }
+    };
+    for (auto _ : state) step();
+    frame = kCheckedFrame - 1;
+    step();
+    g_engineTexts = s.backend->uploads;
 }
 BENCHMARK(BM_UiFrame)->Unit(benchmark::kMicrosecond);
 
-// The least a frame must do: place every rectangle from its parent's and test one point.
+// The least a frame must do: place every rectangle from its parent's, test one point, lay out
+// and render the texts that changed.
 void BM_PlainRectangles(benchmark::State& state) {
     Scene& s = scene();
     const Affine2 canvas = Affine2::trs({960, 540}, 0, {1, 1});
-    int frame = 0;
-    for (auto _ : state) {
+    TextLayout::Settings settings;
+    settings.fonts = &UiSystem::current()->fonts();
+    settings.font = s.scores[0]->font;
+    const float scale = Canvas::rootOf(s.scores[0]->gameObject())->scaleFactor();
+    settings.pixelSize = s.scores[0]->fontSize * scale;
+    settings.sizeScale = scale;
+    settings.boxWidth = 300 * scale;
+    settings.wrap = s.scores[0]->wrap;
+    int frame = 0, texts = 0;
+    auto step = [&] {
         ++frame;
+        texts = 0;
+        for (int i = 0; i < kChanging; ++i) {
+            const TextLayout layout = TextLayout::build(RichText::parse(score(i, frame)), settings);
+            benchmark::DoNotOptimize(layout.rasterize(s.scores[i]->color).rgba.data());
+            ++texts;
+        }
         const Vec2 p{static_cast<float>(frame * 7 % 1920), static_cast<float>(frame * 3 % 1080)};
         int hits = 0;
         for (RectTransform* r : s.rects) {
@@ -120,7 +181,11 @@ void BM_PlainRectangles(benchmark::State& state) {
             hits += std::fabs(local.x) <= r->sizeDelta.x * 0.5f && std::fabs(local.y) <= r->sizeDelta.y * 0.5f;
         }
         benchmark::DoNotOptimize(hits);
-    }
+    };
+    for (auto _ : state) step();
+    frame = kCheckedFrame - 1;
+    step();
+    g_plainTexts = texts;
 }
 BENCHMARK(BM_PlainRectangles)->Unit(benchmark::kMicrosecond);
 
@@ -141,4 +206,13 @@ BENCHMARK(BM_MixedLabelLayout)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-FIGURES_MAIN({{"ui_frame_ratio", "BM_UiFrame", "BM_PlainRectangles", 30.0}})
+int main(int argc, char** argv) {
+    const int rc = bench::runWithFigures(argc, argv, {{"ui_frame_ratio", "BM_UiFrame", "BM_PlainRectangles", 30.0}});
+    if (g_engineTexts < 0 || g_plainTexts < 0) return rc; // a side was not run (filtered out)
+    std::printf("ui_frame_work texts laid out %d / %d\n", g_engineTexts, g_plainTexts);
+    if (g_engineTexts != g_plainTexts) {
+        std::fprintf(stderr, "ui_frame_ratio: the two sides laid out different texts\n");
+        return 1;
+    }
+    return rc;
+}

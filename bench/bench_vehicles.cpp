@@ -4,7 +4,10 @@
 // pours and switches, and the cannon sprays throughout. In the same frames, the whole frame is
 // timed, and so is every engine share of it (physics alone; the particles; then UI, audio and
 // drawing). What is left is the game's own work: the components' callbacks and routines and the
-// engine's dispatch of them. The figure is that work as a fraction of the physics step.
+// engine's dispatch of them. Two figures come from the whole frame: vehicle_frame_overhead, all
+// that is not the physics share (the game, the particles, render batching, UI, audio) over the
+// physics share; level_frame_ratio, the whole frame over Box2D's own step time in it (b2World's
+// profile, summed over the frame's fixed steps).
 //
 // The particles: an emitter moves its particles (a line cast each against the colliders) in its
 // own every-frame callback, which cannot be timed from outside. Here each emitter is handed to a
@@ -30,6 +33,7 @@
 #include "game/vehicles/VehicleControl.h"
 
 #include <benchmark/benchmark.h>
+#include <box2d/b2_world.h>
 
 #include <chrono>
 #include <cstdio>
@@ -103,7 +107,18 @@ private:
     int live_ = 0;
 };
 
-double g_overhead = -1;
+// Adds up Box2D's own time of each fixed step; it follows the physics in the step hook.
+class Box2DStepTime final : public engine::Subsystem {
+public:
+    explicit Box2DStepTime(engine::PhysicsSystem& physics) : physics_(physics) {}
+    void physicsStep() override { seconds += physics_.box2dWorld().GetProfile().step / 1000.0; }
+    double seconds = 0;
+
+private:
+    engine::PhysicsSystem& physics_;
+};
+
+double g_overhead = -1, g_levelRatio = -1;
 
 // The player's hands: every few seconds another vehicle, and on each one its drive and its joints.
 void drive(game::VehicleControl& c, int frame) {
@@ -144,8 +159,9 @@ void BM_DriveTestFrame(benchmark::State& state) {
         engine::Engine eng(config);
         Lap physics, particles, others;
         eng.addSubsystem(std::make_unique<Stopwatch>(nullptr, &physics));
-        eng.addSubsystem(std::make_unique<engine::PhysicsSystem>(eng));
+        auto& physicsSystem = static_cast<engine::PhysicsSystem&>(eng.addSubsystem(std::make_unique<engine::PhysicsSystem>(eng)));
         eng.addSubsystem(std::make_unique<Stopwatch>(&physics, &others));
+        auto& box2d = static_cast<Box2DStepTime&>(eng.addSubsystem(std::make_unique<Box2DStepTime>(physicsSystem)));
         eng.addSubsystem(std::make_unique<engine::AudioSystem>(eng.clock(), engine::AudioBackend::Null));
         eng.addSubsystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullRenderBackend>(eng.input().screenSize())));
         eng.addSubsystem(std::make_unique<engine::UiSystem>());
@@ -161,7 +177,7 @@ void BM_DriveTestFrame(benchmark::State& state) {
         for (int i = 0; i < 180; ++i) eng.frame(1.f / 60); // the intro, the vehicles settle
         for (auto* ps : eng.world().findObjectsOfType<engine::ParticleSystem>(true)) particleStep.adopt(*ps);
         auto* pour = eng.world().find("Pourer/Body/cement")->getComponent<engine::ParticleSystem>();
-        physics.seconds = particles.seconds = others.seconds = 0;
+        physics.seconds = particles.seconds = others.seconds = box2d.seconds = 0;
         int frame = 0, pouringFrames = 0;
         double liveParticles = 0;
         const auto begun = Clock::now();
@@ -179,9 +195,14 @@ void BM_DriveTestFrame(benchmark::State& state) {
         state.counters["live_particles"] = liveParticles / n;
         state.counters["ui_audio_render_us"] = others.seconds / n * 1e6;
         state.counters["game_us"] = game / n * 1e6;
+        state.counters["box2d_step_us"] = box2d.seconds / n * 1e6;
+        state.counters["frame_us"] = total / n * 1e6;
         // The figure means nothing unless the concrete and the water flowed while it was taken.
         if (pouringFrames < frame / 8 || liveParticles / n < 300) state.SkipWithError("the pourer or the water cannon did not flow");
-        else g_overhead = game / physics.seconds;
+        else {
+            g_overhead = (total - physics.seconds) / physics.seconds;
+            g_levelRatio = total / box2d.seconds;
+        }
     }
     std::filesystem::remove_all(data);
 }
@@ -194,5 +215,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_overhead >= 0) std::printf("vehicle_frame_overhead %.3f target 0.30\n", g_overhead);
+    if (g_levelRatio >= 0) std::printf("level_frame_ratio %.3f target 3\n", g_levelRatio);
     return 0;
 }

@@ -9,6 +9,10 @@ namespace {
 constexpr size_t kFlushVertices = 1 << 16;
 
 Color tinted(Color c, Color t) { return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a}; }
+
+bool sameAffine(const Affine2& x, const Affine2& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
 } // namespace
 
 RenderBatch::Span RenderBatch::allocate(int vertexCount, int indexCount, TextureId texture) {
@@ -25,6 +29,29 @@ RenderBatch::Span RenderBatch::allocate(int vertexCount, int indexCount, Texture
     return {vertices_.data() + v, indices_.data() + i, static_cast<int>(v)};
 }
 
+void RenderBatch::setMasks(const PolygonSet* maskPieces) {
+    masks_ = maskPieces;
+    maskStamp_ = 0;
+    if (!maskPieces || maskPieces->count() == 0) return;
+    auto same = [&](const PolygonSet& known) {
+        if (known.ends != maskPieces->ends) return false;
+        for (size_t i = 0; i < known.vertices.size(); ++i)
+            if (!(known.vertices[i].position == maskPieces->vertices[i].position)) return false;
+        return true;
+    };
+    for (const KnownMasks& k : knownMasks_)
+        if (same(k.pieces)) {
+            maskStamp_ = k.stamp;
+            return;
+        }
+    // A handful covers every camera of a frame; older sets are forgotten, and so their stamps,
+    // which are never given again.
+    constexpr size_t kKnown = 8;
+    if (knownMasks_.size() == kKnown) knownMasks_.erase(knownMasks_.begin());
+    knownMasks_.push_back({*maskPieces, nextMaskStamp_++});
+    maskStamp_ = knownMasks_.back().stamp;
+}
+
 void RenderBatch::addMesh(const SpriteMesh& mesh, const Affine2& toPixels, Color tint, MaskInteraction mask) {
     const TextureId texture = mesh.bitmap ? backend_.textureOf(*mesh.bitmap) : 0;
     if (mesh.bitmap && !texture) return;
@@ -38,24 +65,83 @@ void RenderBatch::addMesh(const SpriteMesh& mesh, const Affine2& toPixels, Color
         for (int k = 0; k < m; ++k) s.indices[k] = s.base + mesh.indices[k];
         return;
     }
+    scratch_.texture = texture;
+    scratch_.vertices.clear();
+    scratch_.indices.clear();
+    meshInPixels(mesh, toPixels, tint, mask, scratch_);
+    emit(scratch_);
+}
+
+void RenderBatch::addSprite(const SpriteRef& sprite, const Affine2& toPixels, Color tint, MaskInteraction mask,
+                            SpriteMeshCache& cache) {
+    const std::vector<SpriteMesh>& meshes = sprite->meshes();
+    const uint64_t stamp = mask == MaskInteraction::None ? 0 : maskStamp_;
+    bool same = cache.sprite == sprite && sameAffine(cache.toPixels, toPixels) && cache.tint == tint &&
+                cache.mask == mask && cache.maskStamp == stamp && cache.textures.size() == meshes.size();
+    for (size_t i = 0; same && i < meshes.size(); ++i)
+        same = cache.textures[i] == (meshes[i].bitmap ? backend_.textureOf(*meshes[i].bitmap) : 0);
+    if (!same) {
+        // Something changed since the last frame: drawn straight into the batch. What moves every
+        // frame (a followed vehicle, everything under a moving camera) never pays for a copy; the
+        // pixels are kept from the second frame that looks the same.
+        cache.sprite = sprite;
+        cache.toPixels = toPixels;
+        cache.tint = tint;
+        cache.mask = mask;
+        cache.maskStamp = stamp;
+        cache.textures.clear();
+        for (const SpriteMesh& mesh : meshes) cache.textures.push_back(mesh.bitmap ? backend_.textureOf(*mesh.bitmap) : 0);
+        cache.pieces.clear();
+        cache.kept = false;
+        for (const SpriteMesh& mesh : meshes) addMesh(mesh, toPixels, tint, mask);
+        return;
+    }
+    if (!cache.kept) {
+        for (size_t i = 0; i < meshes.size(); ++i) {
+            if (meshes[i].bitmap && !cache.textures[i]) continue;
+            SpriteMeshCache::Piece& piece = cache.pieces.emplace_back();
+            piece.texture = cache.textures[i];
+            meshInPixels(meshes[i], toPixels, tint, mask, piece);
+        }
+        cache.kept = true;
+    }
+    for (const SpriteMeshCache::Piece& piece : cache.pieces) emit(piece);
+}
+
+void RenderBatch::emit(const SpriteMeshCache::Piece& piece) {
+    const int n = static_cast<int>(piece.vertices.size()), m = static_cast<int>(piece.indices.size());
+    if (m == 0) return;
+    Span s = allocate(n, m, piece.texture);
+    std::copy(piece.vertices.begin(), piece.vertices.end(), s.vertices);
+    for (int k = 0; k < m; ++k) s.indices[k] = s.base + piece.indices[k];
+}
+
+void RenderBatch::meshInPixels(const SpriteMesh& mesh, const Affine2& toPixels, Color tint, MaskInteraction mask,
+                               SpriteMeshCache::Piece& out) {
+    if (mask == MaskInteraction::None) {
+        const int base = static_cast<int>(out.vertices.size());
+        for (const RenderVertex& v : mesh.vertices) out.vertices.push_back({toPixels.apply(v.position), tinted(v.color, tint), v.uv});
+        for (int i : mesh.indices) out.indices.push_back(base + i);
+        return;
+    }
     for (size_t k = 0; k + 2 < mesh.indices.size(); k += 3) {
         RenderVertex triangle[3];
         for (int c = 0; c < 3; ++c) {
             const RenderVertex& v = mesh.vertices[mesh.indices[k + c]];
             triangle[c] = {toPixels.apply(v.position), tinted(v.color, tint), v.uv};
         }
-        addClipped(triangle, mask, texture);
+        addClipped(triangle, mask, out);
     }
 }
 
-void RenderBatch::addClipped(const RenderVertex* triangle, MaskInteraction mask, TextureId texture) {
+void RenderBatch::addClipped(const RenderVertex* triangle, MaskInteraction mask, SpriteMeshCache::Piece& out) {
     const int maskCount = masks_ ? masks_->count() : 0;
     std::vector<Vec2>& clip = clipCorners_;
     pieces_.clear();
-    auto maskCorners = [&](int i, std::vector<Vec2>& out) {
-        out.clear();
+    auto maskCorners = [&](int i, std::vector<Vec2>& corners) {
+        corners.clear();
         const RenderVertex* p = masks_->polygon(i);
-        for (int c = 0; c < masks_->size(i); ++c) out.push_back(p[c].position);
+        for (int c = 0; c < masks_->size(i); ++c) corners.push_back(p[c].position);
     };
     if (mask == MaskInteraction::VisibleInsideMask) {
         for (int i = 0; i < maskCount; ++i) {
@@ -74,15 +160,11 @@ void RenderBatch::addClipped(const RenderVertex* triangle, MaskInteraction mask,
     }
     for (int p = 0; p < pieces_.count(); ++p) {
         const int n = pieces_.size(p);
-        Span s = allocate(n, (n - 2) * 3, texture);
+        const int base = static_cast<int>(out.vertices.size());
         const RenderVertex* corners = pieces_.polygon(p);
-        for (int c = 0; c < n; ++c) s.vertices[c] = corners[c];
-        for (int c = 1; c + 1 < n; ++c) {
-            int* t = s.indices + (c - 1) * 3;
-            t[0] = s.base;
-            t[1] = s.base + c;
-            t[2] = s.base + c + 1;
-        }
+        out.vertices.insert(out.vertices.end(), corners, corners + n);
+        for (int c = 1; c + 1 < n; ++c)
+            for (int i : {base, base + c, base + c + 1}) out.indices.push_back(i);
     }
 }
 

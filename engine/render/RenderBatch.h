@@ -3,6 +3,10 @@
 // calls as the textures allow. Renderers draw into it; the UI may use one to draw sprites.
 //
 //   addMesh(mesh, toPixels, tint, mask)   a sprite mesh through a local-to-pixel transform
+//   addSprite(sprite, ..., cache)         all of a sprite's meshes, reusing the pixels the renderer's
+//                                         cache kept while sprite, transform, tint, masks and
+//                                         textures are what they were (kept from the second frame
+//                                         they stay so)
 //   allocate(vertices, indices, texture)  room to write pixel-space triangles directly
 //   setMasks(pieces)                      the sprite masks (convex pieces in pixels) of this camera
 //   setClip(corners) / clearClip()        what is drawn from now on keeps only its part inside one
@@ -31,6 +35,26 @@ constexpr std::array<const char*, 3> enumNames(MaskInteraction) {
     return {"none", "visibleInsideMask", "visibleOutsideMask"};
 }
 
+/// One renderer's sprite as it last went into a batch, in pixels, with everything it was made from.
+/// Moving, tinting, flipping, swapping the sprite, moving the camera or any mask of it all change one
+/// of these, so a copy is never stale; it is what keeps resting sprites off the CPU's transform and
+/// clipping work.
+struct SpriteMeshCache {
+    struct Piece {
+        TextureId texture = 0;
+        std::vector<RenderVertex> vertices; ///< pixels
+        std::vector<int> indices;           ///< into vertices
+    };
+    SpriteRef sprite;
+    Affine2 toPixels;
+    Color tint;
+    MaskInteraction mask = MaskInteraction::None;
+    uint64_t maskStamp = 0;
+    std::vector<TextureId> textures; ///< of each mesh (0 for untextured)
+    std::vector<Piece> pieces;       ///< the meshes that draw, once kept
+    bool kept = false;               ///< pieces hold the pixels of the key above
+};
+
 class RenderBatch {
 public:
     explicit RenderBatch(RenderBackend& backend) : backend_(backend) {}
@@ -38,12 +62,13 @@ public:
 
     /// The transform renderers place world points with (set per camera).
     Affine2 worldToPixels;
-    void setMasks(const PolygonSet* maskPieces) { masks_ = maskPieces; }
+    void setMasks(const PolygonSet* maskPieces);
     /// Draws what was gathered, then clips what follows to `corners` (convex, either winding).
     void setClip(const std::vector<Vec2>& corners);
     void clearClip();
 
     void addMesh(const SpriteMesh& mesh, const Affine2& toPixels, Color tint, MaskInteraction mask = MaskInteraction::None);
+    void addSprite(const SpriteRef& sprite, const Affine2& toPixels, Color tint, MaskInteraction mask, SpriteMeshCache& cache);
 
     struct Span {
         RenderVertex* vertices; ///< write `vertexCount` vertices here, in pixels
@@ -56,12 +81,25 @@ public:
     void flush();
 
 private:
-    void addClipped(const RenderVertex* triangle, MaskInteraction mask, TextureId texture);
+    /// The mesh in pixels, clipped to the masks as `mask` asks, appended to `out`.
+    void meshInPixels(const SpriteMesh& mesh, const Affine2& toPixels, Color tint, MaskInteraction mask,
+                      SpriteMeshCache::Piece& out);
+    void addClipped(const RenderVertex* triangle, MaskInteraction mask, SpriteMeshCache::Piece& out);
+    void emit(const SpriteMeshCache::Piece& piece);
     /// Cuts the gathered triangles to the clip polygon, in place.
     void clipGathered();
 
     RenderBackend& backend_;
     const PolygonSet* masks_ = nullptr;
+    // The mask sets seen lately (one per camera, most often), each with a stamp that stands for its
+    // content, so that caches tell "the same masks" by one number; 0 is "no masks".
+    struct KnownMasks {
+        PolygonSet pieces;
+        uint64_t stamp;
+    };
+    std::vector<KnownMasks> knownMasks_;
+    uint64_t maskStamp_ = 0, nextMaskStamp_ = 1;
+    SpriteMeshCache::Piece scratch_;
     TextureId texture_ = 0;
     std::vector<RenderVertex> vertices_;
     std::vector<int> indices_;

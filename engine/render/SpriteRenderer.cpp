@@ -19,7 +19,7 @@ Bounds SpriteRenderer::bounds() const {
 void SpriteRenderer::draw(RenderBatch& batch) const {
     if (!sprite || color.a <= 0) return;
     const Affine2 toPixels = batch.worldToPixels * localToWorld();
-    for (const SpriteMesh& mesh : sprite->meshes()) batch.addMesh(mesh, toPixels, color, maskInteraction);
+    batch.addSprite(sprite, toPixels, color, maskInteraction, *cache_);
 }
 
 void SpriteRenderer::describe(TypeBuilder<SpriteRenderer>& t) {

@@ -32,6 +32,7 @@ public:
 
 private:
     Affine2 localToWorld() const;
+    mutable RuntimeOnly<SpriteMeshCache> cache_;
 };
 
 } // namespace engine

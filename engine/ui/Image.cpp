@@ -109,7 +109,7 @@ void Image::draw(const UiDrawContext& context) {
         const Vec2 size = sprite->size(), lo = sprite->localMin();
         const Vec2 s{area.width / size.x, area.height / size.y};
         const Affine2 toPixels = context.toScreen * Affine2::trs({area.x - lo.x * s.x, area.y - lo.y * s.y}, 0, s);
-        for (const SpriteMesh& mesh : sprite->meshes()) context.batch.addMesh(mesh, toPixels, c, mask);
+        context.batch.addSprite(sprite, toPixels, c, mask, *meshCache_);
     } else {
         SpriteMesh& q = *quad_;
         const float x0 = area.x, y0 = area.y, x1 = area.x + area.width, y1 = area.y + area.height;

@@ -48,6 +48,7 @@ public:
 private:
     float fillAmount_ = 1;
     RuntimeOnly<SpriteMesh> quad_;  // the plain rectangle as a mesh
+    RuntimeOnly<SpriteMeshCache> meshCache_; // the sprite in pixels as last drawn
     RuntimeOnly<PolygonSet> clip_;  // fill pieces in window pixels
 };
 

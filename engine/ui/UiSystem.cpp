@@ -95,21 +95,36 @@ bool UiSystem::filtersAccept(const GameObject& object, Vec2 point) {
     return true;
 }
 
-Graphic* UiSystem::raycast(Vec2 point) const {
-    Graphic* top = nullptr;
+void UiSystem::gatherHitCandidates(std::vector<HitCandidate>& out) const {
+    out.clear();
     forEachElement([&](GameObject& o, const RectTransform::Placement& place) {
-        for (const auto& c : o.components()) {
-            auto* g = componentCast<Graphic>(c.get());
-            if (g && g->raycastTarget && g->isActiveAndEnabled() && RectTransform::contains(place.toScreen, place.rect, point) &&
-                filtersAccept(o, point))
-                top = g;
-        }
+        for (const auto& c : o.components())
+            if (auto* g = componentCast<Graphic>(c.get()); g && g->raycastTarget && g->isActiveAndEnabled())
+                out.push_back({g, place.toScreen, place.rect});
     });
-    return top;
 }
 
-GameObject* UiSystem::listenerTarget(Vec2 point) const {
-    Graphic* hit = raycast(point);
+Graphic* UiSystem::topmostHit(const std::vector<HitCandidate>& candidates, Vec2 point) const {
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it)
+        if (RectTransform::contains(it->toScreen, it->rect, point) && filtersAccept(it->graphic->gameObject(), point))
+            return it->graphic;
+    return nullptr;
+}
+
+Graphic* UiSystem::raycast(Vec2 point) const {
+    std::vector<HitCandidate> candidates;
+    gatherHitCandidates(candidates);
+    return topmostHit(candidates, point);
+}
+
+GameObject* UiSystem::listenerTarget(Vec2 point) {
+    if (!inPointerPass_) return listenerOf(raycast(point));
+    if (!passHitsValid_) gatherHitCandidates(passHits_);
+    passHitsValid_ = true;
+    return listenerOf(topmostHit(passHits_, point));
+}
+
+GameObject* UiSystem::listenerOf(Graphic* hit) {
     for (GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->parent()) {
         if (hasEnabled<PointerListener>(*o)) return o;
         if (Canvas::rootOn(*o)) break;
@@ -127,6 +142,7 @@ bool UiSystem::isPointerOverUi(int fingerId) const {
 
 void UiSystem::send(GameObject* target, Handler handler, const PointerEvent& e) {
     if (!target) return;
+    passHitsValid_ = false; // what the handlers do may change what lies under the pointers
     // Gathered first: a handler may add or remove components of the object.
     std::vector<Ref<Component>> listeners;
     for (const auto& c : target->components())
@@ -224,8 +240,12 @@ void UiSystem::frameStart() {
     hookOverlay();
     std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
     for (Canvas* c : liveCanvases()) c->updateTransform();
+    inPointerPass_ = true;
+    passHitsValid_ = false;
     updateMouse();
     updateTouches();
+    inPointerPass_ = passHitsValid_ = false;
+    passHits_.clear(); // holds raw pointers: none may outlive the pass
     repaint();
 }
 
@@ -237,10 +257,16 @@ void UiSystem::draw(RenderBackend& backend) {
     for (Canvas* canvas : liveCanvases()) {
         canvas->updateTransform();
         const float scale = canvas->scaleFactor();
+        // Drawing changes no mask, so siblings in a row share their parent's answer, and objects
+        // that draw nothing never ask.
+        const GameObject* askedFor = nullptr;
+        const RectMask* mask = nullptr;
         auto visit = [&](GameObject& o, const RectTransform::Placement& place) {
-            const RectMask* mask = o.parent() ? RectMask::clipping(*o.parent()) : nullptr;
             for (const auto& c : o.components())
                 if (auto* g = componentCast<Graphic>(c.get()); g && g->isActiveAndEnabled()) {
+                    if (!o.parent()) mask = nullptr;
+                    else if (o.parent() != askedFor) mask = RectMask::clipping(*o.parent());
+                    askedFor = o.parent();
                     if (mask) batch_->setClip(mask->screenCorners());
                     else batch_->clearClip();
                     g->draw({*batch_, textures_, place.toScreen, place.rect, scale, drawsPixels});

@@ -14,7 +14,8 @@
 //   fonts()                    the font library labels use
 //
 // Hit testing walks the canvases in reverse drawing order: later canvases, later siblings and
-// children over their parents come first. A press on one element released over another is no
+// children over their parents come first. The pointers of one frame share one walk of the tree,
+// taken again only after a handler ran (it may have shown, hidden or moved elements). A press on one element released over another is no
 // click. The mouse's events come from its primary button.
 
 #include "engine/core/Object.h"
@@ -71,13 +72,22 @@ private:
     };
     using Handler = void (PointerListener::*)(const PointerEvent&);
 
+    struct HitCandidate {
+        Graphic* graphic;
+        Affine2 toScreen;
+        FloatRect rect;
+    };
+    Graphic* topmostHit(const std::vector<HitCandidate>& candidates, Vec2 screenPoint) const;
+    void gatherHitCandidates(std::vector<HitCandidate>& out) const;
+
     void adoptExisting();
     void hookOverlay();
     template <class F> void forEachElement(F&& visit) const;
     std::vector<Canvas*> liveCanvases() const;
-    GameObject* listenerTarget(Vec2 screenPoint) const;
+    GameObject* listenerTarget(Vec2 screenPoint);
+    static GameObject* listenerOf(Graphic* hit);
     static bool filtersAccept(const GameObject& object, Vec2 screenPoint);
-    static void send(GameObject* target, Handler handler, const PointerEvent& e);
+    void send(GameObject* target, Handler handler, const PointerEvent& e);
 
     void move(Pointer& p, int finger, Vec2 position);
     void press(Pointer& p, int finger);
@@ -91,6 +101,9 @@ private:
     TextureCache textures_;
     std::vector<Ref<Canvas>> canvases_;
     std::map<int, Pointer> pointers_;
+    // The pointer pass's hit candidates in drawing order; empty-and-stale outside the pass.
+    std::vector<HitCandidate> passHits_;
+    bool inPointerPass_ = false, passHitsValid_ = false;
     std::optional<RenderBatch> batch_;
     std::shared_ptr<UiSystem*> alive_; // the overlay holds it weakly
     bool adopted_ = false;

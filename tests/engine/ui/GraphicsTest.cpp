@@ -7,6 +7,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace ui_test {
 namespace {
 
@@ -120,6 +123,67 @@ TEST_F(DrawTest, FilledImageDrawsItsShareInItsColour) {
     find("Canvas/Gauge").getComponent<Image>()->setFillAmount(0);
     draw();
     EXPECT_TRUE(backend.triangles.empty());
+}
+
+// A sprite image keeps its pixels between frames; each change must show in the next one.
+TEST_F(DrawTest, SpriteImageRedrawsWhateverChanged) {
+    struct Box {
+        float x0, y0, x1, y1, area;
+        Color color;
+    };
+    auto drawn = [&] {
+        Box b{1e9f, 1e9f, -1e9f, -1e9f, backend.area(), backend.triangles.empty() ? Color{} : backend.triangles[0].v[0].color};
+        for (const auto& t : backend.triangles)
+            for (const RenderVertex& v : t.v) {
+                b.x0 = std::min(b.x0, v.position.x), b.y0 = std::min(b.y0, v.position.y);
+                b.x1 = std::max(b.x1, v.position.x), b.y1 = std::max(b.y1, v.position.y);
+            }
+        return b;
+    };
+    struct Case {
+        const char* label;
+        std::function<void(GameObject&, Image&)> change;
+        Box expected; // the 400 x 200 gauge sits at the screen's centre, 1920 x 1080
+    };
+    const Case cases[] = {
+        {"unchanged", [](GameObject&, Image&) {}, {760, 440, 1160, 640, 80000, Color::white()}},
+        {"resized", [](GameObject& o, Image&) { o.getComponent<RectTransform>()->sizeDelta = {100, 50}; },
+         {910, 515, 1010, 565, 5000, Color::white()}},
+        {"moved", [](GameObject& o, Image&) { o.getComponent<RectTransform>()->setAnchoredPosition({100, -40}); },
+         {860, 400, 1260, 600, 80000, Color::white()}},
+        {"scaled", [](GameObject& o, Image&) { o.transform().setLocalScale({0.5f, 0.5f, 1}); },
+         {860, 490, 1060, 590, 20000, Color::white()}},
+        {"recoloured", [](GameObject&, Image& i) { i.color = {1, 0, 0, 1}; }, {760, 440, 1160, 640, 80000, {1, 0, 0, 1}}},
+        {"half filled", [](GameObject&, Image& i) {
+             i.fillMethod = Image::FillMethod::Horizontal;
+             i.setFillAmount(0.5f);
+         }, {760, 440, 960, 640, 40000, Color::white()}},
+    };
+    std::filesystem::create_directories(eng.dir() / "sprites");
+    eng.write("sprites/block.json", R"({"size": [40, 20], "shapes": [{"type": "rect"}]})");
+    std::string error;
+    const SpriteRef block = Sprite::load("block", &error);
+    ASSERT_TRUE(block) << error;
+    for (const Case& c : cases) {
+        load(kDrawScene);
+        find("Canvas/Caption").setActive(false);
+        GameObject& gauge = find("Canvas/Gauge");
+        Image& image = *gauge.getComponent<Image>();
+        image.color = Color::white();
+        image.setFillAmount(1);
+        image.sprite = block;
+        draw();
+        draw(); // from what was kept
+        c.change(gauge, image);
+        draw();
+        const Box b = drawn();
+        EXPECT_NEAR(b.x0, c.expected.x0, 0.5f) << c.label;
+        EXPECT_NEAR(b.y0, c.expected.y0, 0.5f) << c.label;
+        EXPECT_NEAR(b.x1, c.expected.x1, 0.5f) << c.label;
+        EXPECT_NEAR(b.y1, c.expected.y1, 0.5f) << c.label;
+        EXPECT_NEAR(b.area, c.expected.area, 2.f) << c.label;
+        EXPECT_EQ(b.color, c.expected.color) << c.label;
+    }
 }
 
 TEST_F(DrawTest, LabelTextureIsMadeOnceAndRemadeOnlyWhenItsPixelsChange) {

@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRepaintListener.h"
 
+#include <functional>
+
 namespace ui_test {
 namespace {
 
@@ -302,6 +304,40 @@ TEST_F(UiFixture, DestroyedTargetsDropOutOfPressAndHover) {
     release({960, 540});
     EXPECT_EQ(log, (std::vector<std::string>{"log:enter", "log:press"}));
     EXPECT_FALSE(ui->isPointerOverUi(-1));
+}
+
+// A handler that changes the tree while the frame's pointers are being handled.
+struct TreeChanger : Component, PointerListener {
+    std::function<void()> onDown;
+    void onPointerDown(const PointerEvent&) override { onDown(); }
+};
+
+TEST_F(UiFixture, AFingerAfterAHandlerSeesWhatTheHandlerChanged) {
+    struct Case {
+        const char* label;
+        std::function<void(GameObject& b)> change;
+        std::vector<std::string> second; // what the second finger, over B, gets
+    };
+    const Case cases[] = {
+        {"hidden", [](GameObject& b) { b.setActive(false); }, {"a.enter#2", "a.down#2"}},
+        {"moved away", [](GameObject& b) { b.transform().setLocalPosition({-700, 300, 0}); }, {"a.enter#2", "a.down#2"}},
+        {"left alone", [](GameObject&) {}, {"b.enter#2", "b.down#2"}},
+    };
+    for (const Case& c : cases) {
+        load(kOverlapScene);
+        GameObject& b = find("Canvas/B");
+        find("Canvas/A/C").addComponent<TreeChanger>().onDown = [&] { c.change(b); };
+        Input& in = eng->input();
+        in.touchBegin(1, {785, 540}); // C, whose press changes B
+        in.touchBegin(2, {1110, 540});
+        eng.frames(1);
+        std::vector<std::string> expected{"c.enter#1", "c.down#1"};
+        expected.insert(expected.end(), c.second.begin(), c.second.end());
+        EXPECT_EQ(log, expected) << c.label;
+        in.touchEnd(1, {785, 540});
+        in.touchEnd(2, {1110, 540});
+        eng.frames(1);
+    }
 }
 
 } // namespace

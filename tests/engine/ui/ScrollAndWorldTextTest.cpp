@@ -86,6 +86,22 @@ TEST_F(ClipTest, ARectMaskDrawsAndHitsOnlyWhatLiesInsideIt) {
     EXPECT_EQ(hitName({960, 540 + 300}), "Picture");
 }
 
+// Clipped and unclipped graphics in turn, at different depths: each keeps to its own window.
+TEST_F(ClipTest, EachGraphicIsClippedByItsOwnAncestorsOnly) {
+    load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1920, 1080]}],
+      "children": [
+        {"name": "Window", "rect": {"sizeDelta": [400, 200]}, "components": [{"type": "RectMask"}], "children": [
+          {"name": "Picture", "rect": {"sizeDelta": [1000, 1000]}, "components": [{"type": "Image"}], "children": [
+            {"name": "Inner", "rect": {"sizeDelta": [1000, 100]}, "components": [{"type": "Image"}]}]},
+          {"name": "Band", "rect": {"sizeDelta": [100, 1000]}, "components": [{"type": "Image"}]}]},
+        {"name": "Free", "rect": {"anchoredPosition": [0, 400], "sizeDelta": [300, 100]}, "components": [{"type": "Image"}]},
+        {"name": "Small", "rect": {"anchoredPosition": [0, -400], "sizeDelta": [300, 100]}, "components": [{"type": "RectMask"}],
+         "children": [{"name": "Wide", "rect": {"sizeDelta": [1000, 1000]}, "components": [{"type": "Image"}]}]}]}]})");
+    // Picture and its child Inner (400 x 100) and Band (100 x 200) inside Window; Free whole;
+    // Wide cut to Small.
+    EXPECT_NEAR(drawnArea(), 400 * 200 + 400 * 100 + 100 * 200 + 300 * 100 + 300 * 100, 4);
+}
+
 TEST_F(UiFixture, AWorldLabelIsLaidOutInWorldUnitsAroundItsObject) {
     load(R"({"objects": [{"name": "Name", "transform": {"position": [3, -2, 0]},
         "components": [{"type": "WorldLabel", "text": "Countryside", "fontSize": 2}]},

@@ -1,0 +1,117 @@
+// A sprite renderer keeps its sprite's pixels from frame to frame; whatever they depend on must
+// make it draw anew. Each case changes one thing after a frame was drawn and expects the next
+// frame to match a scene that had the change from the start — and to differ from the frame before.
+
+#include "RenderTestSupport.h"
+
+#include "engine/render/SpriteMask.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace engine;
+using render_test::RecordingBackend;
+using render_test::RenderFixture;
+
+namespace {
+
+// A camera, a plain box, a box drawn inside a mask under a parent, and the mask.
+struct MaskedScene {
+    RenderFixture f;
+    Camera* camera = nullptr;
+    SpriteRenderer* box = nullptr;
+    SpriteRenderer* masked = nullptr;
+    SpriteMask* mask = nullptr;
+    SpriteRef wide;
+
+    MaskedScene() {
+        camera = &f.camera("cam");
+        SpriteRef square = f.rectSprite("square", 100, 100);
+        wide = f.rectSprite("wide", 300, 60);
+        box = &f.sprite("box", square, {-1, 0, 0}, {0.5f, 0.2f, 0.1f, 1});
+        GameObject& holder = f.eng->world().createObject("holder");
+        holder.transform().setPosition({1, 0.5f, 0});
+        GameObject& inner = f.eng->world().createObject("inner", &holder);
+        masked = &inner.addComponent<SpriteRenderer>();
+        masked->sprite = f.rectSprite("tall", 80, 200);
+        masked->maskInteraction = MaskInteraction::VisibleInsideMask;
+        mask = &f.eng->world().createObject("hole").addComponent<SpriteMask>();
+        mask->sprite = square;
+        mask->transform().setPosition({1, 1, 0});
+    }
+    std::vector<RecordingBackend::Triangle> frame() {
+        f.eng.frames(1);
+        return f.backend->triangles;
+    }
+};
+
+bool same(const std::vector<RecordingBackend::Triangle>& x, const std::vector<RecordingBackend::Triangle>& y) {
+    if (x.size() != y.size()) return false;
+    for (size_t i = 0; i < x.size(); ++i)
+        if (!(x[i].a == y[i].a && x[i].b == y[i].b && x[i].c == y[i].c && x[i].color == y[i].color)) return false;
+    return true;
+}
+
+struct ChangeCase {
+    const char* label;
+    std::function<void(MaskedScene&)> change;
+};
+
+TEST(SpriteMeshCacheTest, EveryChangeItDependsOnDrawsAnew) {
+    const ChangeCase cases[] = {
+        {"moved", [](MaskedScene& s) { s.box->transform().setPosition({-2, 0.3f, 0}); }},
+        {"rotated", [](MaskedScene& s) { s.box->transform().setRotation(30); }},
+        {"scaled", [](MaskedScene& s) { s.box->transform().setLocalScale({2, 1, 1}); }},
+        {"parent moved", [](MaskedScene& s) { s.masked->gameObject().parent()->transform().setPosition({1.2f, 0.8f, 0}); }},
+        {"sprite swapped", [](MaskedScene& s) { s.box->sprite = s.wide; }},
+        {"sprite cleared", [](MaskedScene& s) { s.box->clearSprite(); }},
+        {"colour", [](MaskedScene& s) { s.box->color = {0.1f, 0.9f, 0.3f, 0.5f}; }},
+        {"flipped x", [](MaskedScene& s) { s.masked->flipX = true; }},
+        {"flipped y", [](MaskedScene& s) { s.masked->flipY = true; }},
+        {"order", [](MaskedScene& s) { s.box->sortingOrder = 3; }},
+        {"camera moved", [](MaskedScene& s) { s.camera->transform().setPosition({0.4f, -0.3f, -10}); }},
+        {"camera zoomed", [](MaskedScene& s) { s.camera->orthographicSize = 3; }},
+        {"mask moved", [](MaskedScene& s) { s.mask->transform().setPosition({0.8f, 0.6f, 0}); }},
+        {"mask sprite swapped", [](MaskedScene& s) { s.mask->sprite = s.wide; }},
+        {"mask switched off", [](MaskedScene& s) { s.mask->setEnabled(false); }},
+        {"interaction changed", [](MaskedScene& s) { s.masked->maskInteraction = MaskInteraction::VisibleOutsideMask; }},
+        {"interaction dropped", [](MaskedScene& s) { s.masked->maskInteraction = MaskInteraction::None; }},
+    };
+    for (const ChangeCase& c : cases) {
+        MaskedScene drawnBefore;
+        const auto before = drawnBefore.frame();
+        drawnBefore.frame(); // the pixels are kept
+        EXPECT_TRUE(same(drawnBefore.frame(), before)) << c.label << ": drawn from what was kept";
+        c.change(drawnBefore);
+        const auto after = drawnBefore.frame();
+
+        MaskedScene fresh;
+        c.change(fresh);
+        EXPECT_TRUE(same(after, fresh.frame())) << c.label;
+        EXPECT_FALSE(same(after, before)) << c.label << ": the change shows nothing, so the case proves nothing";
+        // The new pixels are kept on the next frame and drawn from what was kept on the one after.
+        EXPECT_TRUE(same(drawnBefore.frame(), after)) << c.label;
+        EXPECT_TRUE(same(drawnBefore.frame(), after)) << c.label;
+    }
+}
+
+TEST(SpriteMeshCacheTest, UnchangedFramesDrawTheSameAndTwoCamerasEachTheirOwn) {
+    MaskedScene s;
+    const auto first = s.frame();
+    EXPECT_FALSE(first.empty());
+    EXPECT_TRUE(same(s.frame(), first));
+    EXPECT_TRUE(same(s.frame(), first));
+
+    // A second camera over half the screen draws the same sprites at other pixels; neither may
+    // take the other's.
+    Camera& second = s.f.camera("second", {0.5f, 0, -10}, 4);
+    second.depth = 1;
+    second.rect = {0.5f, 0, 0.5f, 1};
+    const auto both = s.frame();
+    ASSERT_GT(both.size(), first.size());
+    EXPECT_TRUE(same({both.begin(), both.begin() + static_cast<long>(first.size())}, first));
+    EXPECT_TRUE(same(s.frame(), both));
+}
+
+} // namespace
