@@ -8,14 +8,16 @@
 //   heaviest_level_real_per_sim   thread CPU seconds per simulated second of play, start to the
 //                                 success window (0.05: twenty times faster than real time)
 //   heaviest_level_game_overhead  the game's own work (the components' callbacks and routines,
-//                                 the particle emitters' among them, and the engine's dispatch
-//                                 of them) over Box2D's own step
+//                                 the engine's dispatch of them) over Box2D's own step
 //
 // In each frame the physics subsystem is timed, inside it Box2D's step (as Box2D measures it),
-// and the other engine shares (audio, drawing, UI); what is left of the whole frame is the
-// game's own work. The engine's bridge around the step (bodies and transforms kept in step) is
-// neither, and is printed beside. Each play is checked: the level is won, and by the same frame
+// the other engine shares (audio, drawing, UI) and the particle emitters (advanced apart, see
+// FrameLaps.h: those of the scene and the ones that appear under them); what is left of the
+// whole frame is the game's own work. The engine's bridge around the step (bodies and
+// transforms kept in step) is neither, and is printed beside. Each play is checked: the level is won, and by the same frame
 // with the same bodies every time (a hash of where they end).
+
+#include "FrameLaps.h"
 
 #include "app/InputScript.h"
 #include "app/Subsystems.h"
@@ -50,40 +52,15 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::Lap;
+using bench::Stopwatch;
+using Clock = bench::LapClock;
 
 double cpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
-
-/// Seconds spent between two marks, summed over the frames.
-struct Lap {
-    Clock::time_point started;
-    double seconds = 0;
-};
-
-// One between two subsystems ends the lap before it and starts the one after it on the same
-// reading of the clock, so that the clock's own cost falls once per hook into the game's share.
-class Stopwatch final : public engine::Subsystem {
-public:
-    Stopwatch(Lap* ends, Lap* starts) : ends_(ends), starts_(starts) {}
-    void frameStart() override { mark(); }
-    void physicsStep() override { mark(); }
-    void frameEnd() override { mark(); }
-    void render() override { mark(); }
-    void sceneUnloading() override { mark(); }
-
-private:
-    void mark() {
-        const auto now = Clock::now();
-        if (ends_) ends_->seconds += std::chrono::duration<double>(now - ends_->started).count();
-        if (starts_) starts_->started = now;
-    }
-    Lap* ends_;
-    Lap* starts_;
-};
 
 // Adds up Box2D's own measure of each step, read right after the physics subsystem took it.
 class StepMeter final : public engine::Subsystem {
@@ -137,7 +114,7 @@ struct Play {
     int frames = 0;
     bool won = false;
     uint64_t hash = 0; // where the bodies end
-    double cpu = 0, total = 0, physics = 0, step = 0, engineShares = 0;
+    double cpu = 0, total = 0, physics = 0, step = 0, engineShares = 0, particles = 0;
     long steps = 0, liveParticles = 0; // at the end
 };
 
@@ -146,7 +123,7 @@ Play play(const std::string& scene, const app::InputScript& script, const fs::pa
     config.assetsDir = GAME_ASSETS_DIR;
     config.prefsFile = data / "prefs.json";
     engine::Engine eng(config);
-    Lap physics, others;
+    Lap physics, others, particles;
     eng.addSubsystem(std::make_unique<Stopwatch>(nullptr, &physics));
     auto& ps = static_cast<engine::PhysicsSystem&>(eng.addSubsystem(std::make_unique<engine::PhysicsSystem>(eng)));
     auto& meter = static_cast<StepMeter&>(eng.addSubsystem(std::make_unique<StepMeter>(ps)));
@@ -154,12 +131,15 @@ Play play(const std::string& scene, const app::InputScript& script, const fs::pa
     eng.addSubsystem(std::make_unique<engine::AudioSystem>(eng.clock(), engine::AudioBackend::Null));
     eng.addSubsystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullRenderBackend>(eng.input().screenSize())));
     eng.addSubsystem(std::make_unique<engine::UiSystem>());
-    eng.addSubsystem(std::make_unique<Stopwatch>(&others, nullptr));
+    eng.addSubsystem(std::make_unique<Stopwatch>(&others, &particles));
+    auto& particleStep = static_cast<bench::ParticleStep&>(eng.addSubsystem(std::make_unique<bench::ParticleStep>(eng)));
+    eng.addSubsystem(std::make_unique<Stopwatch>(&particles, nullptr));
     // Played as the highest open level, as the replay of the levels plays it.
     eng.prefs().setInt("level_activeCount_memory", std::stoi(scene));
     Play p;
     if (!eng.scenes().loadNow(scene)) return p;
     auto* level = eng.world().find("Main Camera")->getComponent<game::GameScript>();
+    for (auto* e : eng.world().findObjectsOfType<engine::ParticleSystem>(true)) particleStep.adopt(*e);
     const int last = script.actions().empty() ? 0 : script.actions().back().frame;
     const double cpu0 = cpuSeconds();
     const auto t0 = Clock::now();
@@ -174,6 +154,7 @@ Play play(const std::string& scene, const app::InputScript& script, const fs::pa
     p.step = meter.seconds;
     p.steps = meter.steps;
     p.engineShares = others.seconds;
+    p.particles = particles.seconds;
     for (auto* e : eng.world().findObjectsOfType<engine::ParticleSystem>(true)) p.liveParticles += e->particleCount();
     for (const b2Body* b = ps.box2dWorld().GetBodyList(); b; b = b->GetNext()) {
         const b2Vec2 at = b->GetPosition();
@@ -210,13 +191,14 @@ void BM_HeaviestLevel(benchmark::State& state) {
         const Play p = play(heaviest.scene, *script, data);
         if (realPerSim.empty()) first = p;
         same = same && p.won && p.frames == first.frames && p.hash == first.hash;
-        const double game = p.total - p.physics - p.engineShares;
+        const double game = p.total - p.physics - p.engineShares - p.particles;
         realPerSim.push_back(p.cpu / (p.frames / 60.0));
         overhead.push_back(game / p.step);
         state.counters["frame_us"] = p.total / p.frames * 1e6;
         state.counters["box2d_step_us"] = p.step / p.frames * 1e6;
         state.counters["bridge_us"] = (p.physics - p.step) / p.frames * 1e6;
         state.counters["audio_render_ui_us"] = p.engineShares / p.frames * 1e6;
+        state.counters["particles_us"] = p.particles / p.frames * 1e6;
         state.counters["game_us"] = game / p.frames * 1e6;
     }
     fs::remove_all(data);
