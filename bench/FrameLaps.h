@@ -7,7 +7,7 @@
 //   ParticleStep  a subsystem that advances particle emitters itself, so that their share can be
 //                 timed apart from the components' callbacks
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Subsystem.h"
 #include "engine/render/ParticleSystem.h"
 

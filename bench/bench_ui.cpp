@@ -5,7 +5,7 @@
 
 #include "Figures.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
