@@ -2,7 +2,7 @@
 
 #include "app/ScriptedRun.h"
 #include "app/Subsystems.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include "app/InputScript.h"
 
 #include "engine/core/AtomicFile.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include <algorithm>
 #include <limits>

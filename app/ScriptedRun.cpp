@@ -1,6 +1,6 @@
 #include "app/ScriptedRun.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "app/Subsystems.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSystem.h"

@@ -2,7 +2,7 @@
 
 #include "app/ScriptedRun.h"
 #include "app/Subsystems.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "game/services/ServiceOverlayPresenter.h"

@@ -3,7 +3,7 @@
 // built and stepped with Box2D directly. Both are made from one description, in the same order,
 // so they simulate identically (checked at the end); the figure is engine time / Box2D time.
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"

@@ -11,7 +11,7 @@
 #include "Figures.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsSystem.h"

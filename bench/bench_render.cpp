@@ -10,7 +10,7 @@
 
 #include "Figures.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PolygonClipper.h"

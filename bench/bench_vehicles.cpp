@@ -19,7 +19,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Subsystem.h"
 #include "engine/physics/PhysicsSystem.h"

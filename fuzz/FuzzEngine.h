@@ -9,7 +9,7 @@
 //   asText(data, size)      the input bytes as a string
 
 #include "app/Subsystems.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 
 #include <cstddef>

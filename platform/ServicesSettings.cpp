@@ -1,7 +1,7 @@
 #include "platform/ServicesSettings.h"
 
 #include "engine/core/AtomicFile.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 

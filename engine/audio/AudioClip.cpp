@@ -2,7 +2,7 @@
 
 #include "engine/audio/WavFile.h"
 #include "engine/core/AssetPath.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 
 #include <fstream>

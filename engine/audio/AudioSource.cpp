@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClipCodec.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 

@@ -38,7 +38,7 @@ void GameObject::refreshActiveInHierarchy(bool parentActive) {
     activeInHierarchy_ = now;
     world_->activationChanged(*this, now);
     // A callback above may have deactivated us again; children follow what we are now.
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActiveInHierarchy(activeInHierarchy_);
+    for (size_t i = 0; i < children_.size(); ++i) children_.items()[i]->refreshActiveInHierarchy(activeInHierarchy_);
 }
 
 GameObject& GameObject::root() {
@@ -84,14 +84,11 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     Vec3 pos = transform_.position();
     float rot = transform_.rotation();
     Vec3 scale = transform_.lossyScale();
-    auto& from = world_->siblingsOf(*this);
-    auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
-    if (it == from.end()) {
+    std::unique_ptr<GameObject> self = world_->siblingsOf(*this).takeOut(*this);
+    if (!self) {
         Log::error("Cannot move '" + path() + "': it is not placed in the world.");
         return;
     }
-    std::unique_ptr<GameObject> self = std::move(*it);
-    from.erase(it);
     parent_ = parent;
     Transform::noteEdit();
     if (parent)
@@ -112,8 +109,9 @@ GameObject& GameObject::addDetachedChild(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
     Transform::noteEdit();
     children_.push_back(std::move(child));
-    if (indexed_) world_->indexTree(*children_.back());
-    return *children_.back();
+    GameObject& placed = *children_.items().back();
+    if (indexed_) world_->indexTree(placed);
+    return placed;
 }
 
 GameObject* GameObject::find(std::string_view path) const {
@@ -123,7 +121,7 @@ GameObject* GameObject::find(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         const GameObject* next = nullptr;
-        for (const auto& c : o->children_)
+        for (const auto& c : o->children_.items())
             if (c->name_ == part) {
                 next = c.get();
                 break;
@@ -134,7 +132,7 @@ GameObject* GameObject::find(std::string_view path) const {
 }
 
 GameObject* GameObject::findDescendant(std::string_view name) const {
-    for (const auto& c : children_) {
+    for (const auto& c : children_.items()) {
         if (c->name_ == name) return c.get();
         if (GameObject* g = c->findDescendant(name)) return g;
     }

@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
+#include "engine/core/SiblingList.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 
@@ -48,8 +49,8 @@ public:
     /// The topmost ancestor (the object itself when it is a root).
     GameObject& root();
     size_t childCount() const { return children_.size(); }
-    GameObject* child(size_t index) const { return children_[index].get(); }
-    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    GameObject* child(size_t index) const { return children_.items()[index].get(); }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_.items(); }
     /// Moves the object under `parent` (null: to the top of its scene), as the last child.
     void setParent(GameObject* parent, bool keepWorldPose = true);
     /// Appends a child while a tree is built, before it is placed in the world.
@@ -105,7 +106,7 @@ private:
     bool indexed_ = false; // in the world's name index: placed in the tree
     size_t nameSlot_ = 0;  // where in its name's entry of that index
     GameObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children_;
+    SiblingList children_;
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_{*this};
 };
@@ -114,7 +115,7 @@ template <class F>
 void GameObject::forEachInTree(bool includeInactive, F&& f) const {
     if (!includeInactive && !(live_ ? activeInHierarchy_ : activeSelf_)) return;
     if (f(*this)) return;
-    for (const auto& c : children_) c->forEachInTree(includeInactive, f);
+    for (const auto& c : children_.items()) c->forEachInTree(includeInactive, f);
 }
 
 template <class T, class... Args>

@@ -19,6 +19,26 @@ std::size_t utf8Length(std::string_view text, std::size_t i) {
 
 } // namespace
 
+bool mayNestTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i; // the escaped character cannot end the string
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (depth >= kMaxJsonDepth) return true;
+            ++depth;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 std::string excerpt(std::string_view text, std::size_t max) {
     constexpr char hex[] = "0123456789abcdef";
     std::string out;

@@ -31,8 +31,22 @@ std::string excerpt(const J& value, std::size_t max = 80) {
     return excerpt(value.dump(-1, ' ', false, J::error_handler_t::replace), max);
 }
 
+/// Whether `text` opens a list or an object inside `kMaxJsonDepth` others, read as JSON's own
+/// lexer reads it (brackets inside strings do not count) up to where it stops making sense.
+bool mayNestTooDeep(std::string_view text);
+
 template <class J = nlohmann::json>
 std::optional<J> parseJson(std::string_view text, std::string* error) {
+    // The library's parser with a callback (the depth check below) takes twice as long as
+    // without one; most texts are shallow, and one look at the brackets shows it.
+    if (!mayNestTooDeep(text)) {
+        try {
+            return J::parse(text);
+        } catch (const typename J::exception& e) { // a syntax error, or a number too large for a double
+            if (error) *error = "not valid JSON (" + excerpt(e.what(), 160) + ")";
+            return std::nullopt;
+        }
+    }
     struct TooDeep {};
     auto bounded = [](int depth, typename J::parse_event_t event, J&) {
         // `depth` counts the containers around this one, before it is entered.

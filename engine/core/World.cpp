@@ -35,7 +35,7 @@ World::~World() {
     routines_.clear();
     byName_.clear();
     for (auto* roots : {&sceneRoots_, &keptRoots_})
-        for (auto& r : *roots) forTree(*r, [](GameObject& o) { o.live_ = false; });
+        for (auto& r : roots->items()) forTree(*r, [](GameObject& o) { o.live_ = false; });
     sceneRoots_.clear();
     keptRoots_.clear();
 }
@@ -74,7 +74,7 @@ void World::placed(const std::vector<GameObject*>& trees) {
     std::function<void(GameObject&, bool)> mark = [&](GameObject& o, bool parentActive) {
         o.live_ = true;
         o.activeInHierarchy_ = parentActive && o.activeSelf_;
-        for (auto& c : o.children_) mark(*c, o.activeInHierarchy_);
+        for (auto& c : o.children_.items()) mark(*c, o.activeInHierarchy_);
     };
     for (GameObject* t : trees) mark(*t, t->parent_ ? t->parent_->activeInHierarchy_ : true);
     // Then their callbacks, in listing order; one may deactivate what is still to come.
@@ -259,7 +259,7 @@ std::unique_ptr<GameObject> World::cloneTree(const GameObject& source, RefRemap&
         cc->type_ = &c->type();
         copy->components_.push_back(std::move(cc));
     }
-    for (const auto& child : source.children_) copy->addDetachedChild(cloneTree(*child, remap));
+    for (const auto& child : source.children_.items()) copy->addDetachedChild(cloneTree(*child, remap));
     return copy;
 }
 
@@ -366,20 +366,19 @@ void World::retire(GameObject& object) {
     });
 }
 
-std::vector<std::unique_ptr<GameObject>>& World::siblingsOf(GameObject& object) {
+SiblingList& World::siblingsOf(GameObject& object) {
     if (object.parent_) return object.parent_->children_;
-    for (const auto& r : keptRoots_)
+    for (const auto& r : keptRoots_.items())
         if (r.get() == &object) return keptRoots_;
     return sceneRoots_;
 }
 
 void World::destroyNow(GameObject& object) {
     retire(object);
-    auto& siblings = siblingsOf(object);
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
-    if (it == siblings.end()) return;
-    std::unique_ptr<GameObject> doomed = std::move(*it);
-    siblings.erase(it);
+    // Out of its list at once, as every later callback of the frame expects; the list's hole
+    // closes when it is next read, together with those of the siblings destroyed with it.
+    std::unique_ptr<GameObject> doomed = siblingsOf(object).takeOut(object);
+    if (!doomed) return;
     unindexTree(*doomed);
     doomed.reset();
 }
@@ -422,16 +421,14 @@ void World::flushDestroyed() {
 
 void World::dontDestroyOnLoad(GameObject& object) {
     if (object.parent_) object.setParent(nullptr);
-    auto it = std::find_if(sceneRoots_.begin(), sceneRoots_.end(), [&](const auto& p) { return p.get() == &object; });
-    if (it == sceneRoots_.end()) return; // already kept
-    keptRoots_.push_back(std::move(*it));
-    sceneRoots_.erase(it);
+    std::unique_ptr<GameObject> kept = sceneRoots_.takeOut(object);
+    if (!kept) return; // already kept
+    keptRoots_.push_back(std::move(kept));
 }
 
 void World::unloadScene() {
-    for (auto& r : sceneRoots_) retire(*r);
-    std::vector<std::unique_ptr<GameObject>> doomed;
-    doomed.swap(sceneRoots_);
+    for (auto& r : sceneRoots_.items()) retire(*r);
+    std::vector<std::unique_ptr<GameObject>> doomed = sceneRoots_.takeAll();
     for (auto& r : doomed) unindexTree(*r);
     doomed.clear();
     compactHooks();
@@ -447,10 +444,10 @@ void World::forEachObject(bool includeInactive, const std::function<bool(GameObj
             stop = true;
             return;
         }
-        for (size_t i = 0; i < o.children_.size() && !stop; ++i) visit(*o.children_[i]);
+        for (size_t i = 0; i < o.children_.size() && !stop; ++i) visit(*o.children_.items()[i]);
     };
     for (auto* roots : {&sceneRoots_, &keptRoots_})
-        for (size_t i = 0; i < roots->size() && !stop; ++i) visit(*(*roots)[i]);
+        for (size_t i = 0; i < roots->size() && !stop; ++i) visit(*roots->items()[i]);
 }
 
 GameObject* World::firstWhere(bool includeInactive, const std::function<bool(const GameObject&)>& match) const {
@@ -514,11 +511,12 @@ bool World::listedBefore(const GameObject& a, const GameObject& b) const {
     const GameObject* x = la[i - 1];
     const GameObject* y = lb[j - 1];
     auto position = [&](const GameObject* o) -> size_t {
-        const auto& siblings = o->parent_ ? o->parent_->children_ : sceneRoots_;
+        const auto& siblings = o->parent_ ? o->parent_->children_.items() : sceneRoots_.items();
+        const auto& kept = keptRoots_.items();
         for (size_t k = 0; k < siblings.size(); ++k)
             if (siblings[k].get() == o) return k;
-        for (size_t k = 0; k < keptRoots_.size(); ++k)
-            if (keptRoots_[k].get() == o) return sceneRoots_.size() + k;
+        for (size_t k = 0; k < kept.size(); ++k)
+            if (kept[k].get() == o) return sceneRoots_.size() + k;
         return SIZE_MAX;
     };
     return position(x) < position(y);
@@ -553,7 +551,7 @@ GameObject* World::find(std::string_view nameOrPath) const {
     if (roots == 1) return root->find(rest);
     if (roots == 0) return nullptr;
     for (auto* rootList : {&sceneRoots_, &keptRoots_})
-        for (const auto& r : *rootList)
+        for (const auto& r : rootList->items())
             if (r->name_ == first)
                 if (GameObject* found = r->find(rest)) return found;
     return nullptr;

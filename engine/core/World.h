@@ -103,8 +103,8 @@ public:
     template <class T> std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
     /// Visits objects in listing order; return true from `f` to stop.
     void forEachObject(bool includeInactive, const std::function<bool(GameObject&)>& f) const;
-    const std::vector<std::unique_ptr<GameObject>>& sceneRoots() const { return sceneRoots_; }
-    const std::vector<std::unique_ptr<GameObject>>& keptRoots() const { return keptRoots_; }
+    const std::vector<std::unique_ptr<GameObject>>& sceneRoots() const { return sceneRoots_.items(); }
+    const std::vector<std::unique_ptr<GameObject>>& keptRoots() const { return keptRoots_.items(); }
     size_t objectCount() const;
     /// Whether `a` comes before `b` in listing order (an ancestor before its descendants).
     bool listedBefore(const GameObject& a, const GameObject& b) const;
@@ -153,7 +153,7 @@ private:
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& c);
     void retire(GameObject& object); // callbacks before removal, for a whole tree
-    std::vector<std::unique_ptr<GameObject>>& siblingsOf(GameObject& object);
+    SiblingList& siblingsOf(GameObject& object);
     void resume(RoutineEntry& entry);
     bool ready(const RoutineEntry& entry) const;
 
@@ -193,8 +193,8 @@ private:
     std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
     // The first build of each template, kept unplaced as the pattern its later copies are made from.
     std::unordered_map<std::string, std::unique_ptr<GameObject>, NameHash, std::equal_to<>> templateBuilds_;
-    std::vector<std::unique_ptr<GameObject>> sceneRoots_;
-    std::vector<std::unique_ptr<GameObject>> keptRoots_;
+    SiblingList sceneRoots_;
+    SiblingList keptRoots_;
 
     std::array<std::vector<Component*>, 3> hooks_;
     std::array<size_t, 3> hookHoles_{};

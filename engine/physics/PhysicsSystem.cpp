@@ -1,7 +1,7 @@
 #include "engine/physics/PhysicsSystem.h"
 
 #include "engine/core/ComponentCast.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Box2DConvert.h"

@@ -1,6 +1,6 @@
 #include "engine/render/AnimatorController.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/AssetCache.h"
 #include "engine/render/JsonRead.h"

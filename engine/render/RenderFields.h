@@ -7,7 +7,7 @@
 //   SpriteRef      a sprite name (assets/sprites/<name>.json); null or "" for none
 //   AnimatorControllerRef   a controller name (assets/animators/<name>.json); null or "" for none
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/LayerMask.h"

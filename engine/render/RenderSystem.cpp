@@ -1,7 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/core/ComponentCast.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRenderListener.h"

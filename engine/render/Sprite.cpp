@@ -1,6 +1,6 @@
 #include "engine/render/Sprite.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/render/AssetCache.h"
 #include "engine/render/SpriteBuilder.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/SafeAreaFitter.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 

@@ -1,7 +1,7 @@
 #include "game/frontend/CreditsScroll.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Reflect.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/VolumeFactor.h"

@@ -1,6 +1,6 @@
 #include "game/frontend/LanguageChild.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Reflect.h"
 #include "game/frontend/LanguageCode.h"
 #include "game/frontend/Title.h"

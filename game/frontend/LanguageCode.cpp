@@ -1,6 +1,6 @@
 #include "game/frontend/LanguageCode.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WorldLabel.h"
 

@@ -1,7 +1,7 @@
 #include "game/frontend/Map.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"

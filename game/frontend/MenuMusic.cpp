@@ -1,6 +1,6 @@
 #include "game/frontend/MenuMusic.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 namespace game {
 

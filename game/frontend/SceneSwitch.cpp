@@ -1,6 +1,6 @@
 #include "game/frontend/SceneSwitch.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/Animator.h"
 
 namespace game {

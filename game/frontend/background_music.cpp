@@ -1,7 +1,7 @@
 #include "game/frontend/background_music.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Reflect.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/frontend/black_screen.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/Animator.h"
 

@@ -1,6 +1,6 @@
 #include "game/hazards/impact.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "game/hazards/HazardContact.h"

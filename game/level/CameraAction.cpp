@@ -1,6 +1,6 @@
 #include "game/level/CameraAction.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"

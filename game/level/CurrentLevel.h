@@ -6,7 +6,7 @@
 //   currentLevel()          the number, or nothing when the active scene is not a level
 //   kLastLevel              105
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include <charconv>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "game/level/FixedAspectWithBars.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"

@@ -3,7 +3,7 @@
 
 #include "game/level/GameScript.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/level/CameraAction.h"
 #include "game/level/cinema_effect.h"
 

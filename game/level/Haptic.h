@@ -2,7 +2,7 @@
 // Haptic: the game's one way to pulse the vibrator — only while the player has vibration on
 // ("vibrationStatus" 0), checked at the moment of the pulse.
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "platform/Haptics.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/level/LevelLookup.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/level/GameScript.h"
 #include "game/vehicles/VehicleControl.h"
 #include "game/vehicles/VehicleParam.h"

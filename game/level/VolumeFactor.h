@@ -3,7 +3,7 @@
 // (the title screen writes 1.5). A level started without it, or with anything but a positive
 // number there, plays at the authored volume instead of dividing by it.
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 namespace game {
 

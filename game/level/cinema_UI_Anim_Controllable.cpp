@@ -1,6 +1,6 @@
 #include "game/level/cinema_UI_Anim_Controllable.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/ui/RectTransform.h"

@@ -1,6 +1,6 @@
 #include "game/level/screenAction.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Reflect.h"
 #include "game/level/CameraAction.h"
 #include "game/level/GameScript.h"

@@ -1,6 +1,6 @@
 #include "game/missions/MissionLookup.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/missions/MissionTracker.h"
 #include "game/missions/Mission_Control.h"
 

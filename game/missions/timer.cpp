@@ -1,7 +1,7 @@
 #include "game/missions/timer.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Reflect.h"
 #include "engine/ui/Label.h"
 #include "game/level/GameScript.h"

@@ -1,6 +1,6 @@
 #include "game/props/LogCuttingCollision2D.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/Collision2D.h"

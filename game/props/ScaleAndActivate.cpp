@@ -1,6 +1,6 @@
 #include "game/props/ScaleAndActivate.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Transform.h"

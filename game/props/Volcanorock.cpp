@@ -1,6 +1,6 @@
 #include "game/props/Volcanorock.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/RigidBody2D.h"

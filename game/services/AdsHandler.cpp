@@ -2,7 +2,7 @@
 
 #include "game/level/CurrentLevel.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "platform/ServicesSettings.h"

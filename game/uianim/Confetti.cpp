@@ -1,6 +1,6 @@
 #include "game/uianim/Confetti.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Reflect.h"
 #include "game/level/GameScript.h"
 #include "game/level/Haptic.h"

@@ -1,6 +1,6 @@
 #include "game/uianim/DampedXYOscillation.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Reflect.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "game/uianim/OscillateRotation.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflect.h"
 

@@ -1,6 +1,6 @@
 #include "game/uianim/TextPulse.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WorldLabel.h"

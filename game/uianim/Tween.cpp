@@ -1,6 +1,6 @@
 #include "game/uianim/Tween.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/level/SlideProgress.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/uianim/UIImageFillLoop.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Reflect.h"
 #include "engine/ui/Image.h"
 

@@ -1,6 +1,6 @@
 #include "game/uianim/UI_Animate_random.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/RenderFields.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,6 @@
 #include "game/uianim/heart.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Reflect.h"
 
 namespace game {

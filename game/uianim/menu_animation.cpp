@@ -1,6 +1,6 @@
 #include "game/uianim/menu_animation.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Reflect.h"
 
 namespace game {

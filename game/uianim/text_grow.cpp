@@ -1,6 +1,6 @@
 #include "game/uianim/text_grow.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/prefs/PrefStore.h"

@@ -1,6 +1,6 @@
 #include "game/vehicles/VehicleControl.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/DistanceJoint2D.h"

@@ -2,7 +2,7 @@
 // "Vehicle_Sound", their volumes, mute and pitch, and every vehicle's exhaust smoke and siren lights.
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/vehicles/VehicleSound.h"

@@ -3,7 +3,7 @@
 // vehicles left behind and keep the running tool's sound going.
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/ui/Graphic.h"

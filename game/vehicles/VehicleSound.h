@@ -7,7 +7,7 @@
 //   playIfSoundOn(source)     plays a one-off sound (a tool, a shot, a blast) when sound is on
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/level/GameScript.h"
 #include "game/level/LevelLookup.h"

@@ -1,6 +1,6 @@
 #include "game/vehicles/locoslowaccel.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/vehicles/VehicleControl.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/vehicles/submarineHead.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "game/vehicles/VehicleControl.h"
 

@@ -1,7 +1,7 @@
 #include "game/vehicles/submarine_Sound.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/level/GameScript.h"
 #include "game/level/LevelLookup.h"

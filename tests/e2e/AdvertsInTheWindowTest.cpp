@@ -7,7 +7,7 @@
 
 #include "app/Subsystems.h"
 #include "engine/core/AtomicFile.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/Button.h"

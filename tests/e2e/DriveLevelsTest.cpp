@@ -7,7 +7,7 @@
 #include "app/RunOptions.h"
 #include "app/Subsystems.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/HingeJoint2D.h"

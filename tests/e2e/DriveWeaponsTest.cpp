@@ -3,7 +3,7 @@
 
 #include "DriveLevelFixture.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/vehicles/VehicleControl.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // to be looked at.
 
 #include "app/Subsystems.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"

@@ -6,7 +6,7 @@
 
 #include "app/InputScript.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"

@@ -5,7 +5,7 @@
 #include "app/RunOptions.h"
 #include "app/Subsystems.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"

@@ -3,7 +3,7 @@
 // Skipped without a display. The screenshots are left in the working directory to be looked at.
 
 #include "app/Subsystems.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/RectTransform.h"

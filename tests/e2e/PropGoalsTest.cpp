@@ -5,7 +5,7 @@
 
 #include "app/InputScript.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/level/GameScript.h"
 #include "game/props/Stonecrack.h"
 #include "support/ShippedGame.h"

@@ -13,7 +13,7 @@
 
 #include "app/InputScript.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/level/CameraAction.h"

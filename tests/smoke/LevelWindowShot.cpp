@@ -7,7 +7,7 @@
 
 #include "app/RunOptions.h"
 #include "app/WindowRunner.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "game/level/GameScript.h"

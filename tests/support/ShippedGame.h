@@ -4,7 +4,7 @@
 
 #include "app/RunOptions.h"
 #include "app/Subsystems.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "support/TestEngine.h"
 

@@ -2,7 +2,7 @@
 // TestEngine: an Engine for one test — its own temporary assets folder (write scene and template
 // files into it) and preferences file, a quiet console, and stepping by frames.
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 
 #include <atomic>

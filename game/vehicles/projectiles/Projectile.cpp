@@ -1,7 +1,7 @@
 #include "game/vehicles/projectiles/Projectile.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/RigidBody2D.h"
 #include "game/vehicles/VehicleHealth.h"

@@ -1,7 +1,7 @@
 #include "game/vehicles/tools/hook_script.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/RigidBody2D.h"

@@ -11,7 +11,7 @@
 
 #include "game/vehicles/ToolFixture.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision2D.h"

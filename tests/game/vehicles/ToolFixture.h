@@ -10,7 +10,7 @@
 #include "VehicleFixture.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "platform/Haptics.h"
 

@@ -1,0 +1,83 @@
+#pragma once
+// FrameLaps: timing the shares of a frame from between the engine's subsystems, for the
+// benchmarks that split a whole frame into its parts.
+//
+//   Lap           seconds between two marks, summed over the frames
+//   Stopwatch     a subsystem that ends one lap and starts the next at each hook
+//   ParticleStep  a subsystem that advances particle emitters itself, so that their share can be
+//                 timed apart from the components' callbacks
+
+#include "engine/Engine.h"
+#include "engine/core/Subsystem.h"
+#include "engine/render/ParticleSystem.h"
+
+#include <chrono>
+#include <vector>
+
+namespace bench {
+
+using LapClock = std::chrono::steady_clock;
+
+struct Lap {
+    LapClock::time_point started;
+    double seconds = 0;
+};
+
+// Subsystems run in the order they were added: one of these between two shares of a hook ends
+// the lap before it and starts the one after it on the same reading of the clock, so that the
+// clock's own cost falls once per hook into the remainder, not once per share.
+class Stopwatch final : public engine::Subsystem {
+public:
+    Stopwatch(Lap* ends, Lap* starts) : ends_(ends), starts_(starts) {}
+    void frameStart() override { mark(); }
+    void physicsStep() override { mark(); }
+    void frameEnd() override { mark(); }
+    void render() override { mark(); }
+    void sceneUnloading() override { mark(); }
+
+private:
+    void mark() {
+        const auto now = LapClock::now();
+        if (ends_) ends_->seconds += std::chrono::duration<double>(now - ends_->started).count();
+        if (starts_) starts_->started = now;
+    }
+    Lap* ends_;
+    Lap* starts_;
+};
+
+// An emitter moves its particles in its own every-frame callback, which cannot be timed from
+// outside: each one handed to this is switched off as a component, kept playing, and advanced
+// here with the frame's time, after the components' callbacks (switched off, it is not drawn).
+// So are the emitters that appear as its children later.
+class ParticleStep final : public engine::Subsystem {
+public:
+    explicit ParticleStep(engine::Engine& eng) : eng_(eng) {}
+    void adopt(engine::ParticleSystem& ps) {
+        const bool playing = ps.isPlaying();
+        ps.setEnabled(false);
+        if (playing) ps.play();
+        emitters_.emplace_back(ps);
+    }
+    void frameEnd() override {
+        const float dt = eng_.clock().deltaTime();
+        live_ = 0;
+        std::erase_if(emitters_, [](const engine::Ref<engine::ParticleSystem>& r) { return !r; });
+        for (size_t i = 0, n = emitters_.size(); i < n; ++i)
+            for (const auto& child : emitters_[i]->gameObject().children())
+                if (auto* ps = child->getComponent<engine::ParticleSystem>(); ps && ps->enabled()) adopt(*ps);
+        for (const auto& r : emitters_) {
+            engine::ParticleSystem& ps = *r.get();
+            if (!ps.gameObject().activeInHierarchy()) continue;
+            ps.simulate(dt);
+            live_ += ps.particleCount();
+        }
+    }
+    int live() const { return live_; }
+
+private:
+    engine::Engine& eng_;
+    std::vector<engine::Ref<engine::ParticleSystem>> emitters_;
+    int live_ = 0;
+};
+
+} // namespace bench
