@@ -5,7 +5,7 @@
 
 #include "app/InputScript.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frontend/CreditsScroll.h"

@@ -1,7 +1,7 @@
 // The desert's firecrackers where the crane's glass passes them (level 88): a cracker that comes
 // down on the glass blows it up and ends the level, while one that comes down on the sand stays.
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/level/GameScript.h"
