@@ -180,7 +180,7 @@ LEVELS[65] = {
 
 LEVELS[68] = {
     **VOLCANO,
-    "camera": (-6, 28),
+    "camera": (-6, 28, 0.9, 2),
     "arrow": "right",
     "hint": "fireHelicopter",
     "ground": walls([(-14, GROUND_Y), (4, GROUND_Y)] + pit(4, 1.2, 1.5)[1:] + [(15.5, GROUND_Y)] + pit(15.5, 1.2, 1.5)[1:] +
