@@ -91,7 +91,7 @@ def tree(name, x, y=GROUND_Y, size=1.0):
 
 
 def rock(name, x, y=GROUND_Y + 0.4, size=1.0):
-    return sprite(name, "sample_rock", x, y, 4, scale=[size, size])
+    return sprite(name, "sample_rock", x, y, 2, scale=[size, size])
 
 
 def windmill(name, x, y=GROUND_Y, speed=30):

@@ -180,7 +180,7 @@ LEVELS[65] = {
 
 LEVELS[68] = {
     **VOLCANO,
-    "camera": (-6, 28),
+    "camera": (-6, 28, 0.9, 2),
     "arrow": "right",
     "hint": "fireHelicopter",
     "ground": walls([(-14, GROUND_Y), (4, GROUND_Y)] + pit(4, 1.2, 1.5)[1:] + [(15.5, GROUND_Y)] + pit(15.5, 1.2, 1.5)[1:] +
@@ -277,13 +277,13 @@ LEVELS[75] = {
                 flag("LavaFlag", 23.5), lava("LavaPool", 28.2, GROUND_Y - 0.7), fire("ShelfFire", 36, GROUND_Y + 3),
                 rock("RockA", -14, size=1.1), rock("RockB", 43, size=1.0)],
     "goals": [("fire", "ShelfFire", "RoadFire"), ("vehicle", "Excavator/Body/VehicleDetector")],
-    "intro": ["The volcano is erupting! Put out the fire beyond the lava with the helicopter and the one on the road with the truck, then take the excavator to the flag.",
+    "intro": ["Eruption! Put out the fire beyond the lava with the helicopter and the road fire with the truck, then take the excavator to the flag.",
               "ज्वालामुखी फट रहा है! लावा के पार की आग हेलिकॉप्टर से और सड़क की आग ट्रक से बुझाइए, फिर खुदाई मशीन को झंडे तक ले जाइए।",
               "O vulcão entrou em erupção! Apague o fogo além da lava com o helicóptero e o da estrada com o caminhão, depois leve a escavadeira à bandeira.",
               "¡El volcán entra en erupción! Apaga el fuego tras la lava con el helicóptero y el del camino con el camión, y lleva la excavadora a la bandera.",
-              "Der Vulkan bricht aus! Lösche das Feuer hinter der Lava mit dem Hubschrauber und das auf dem Weg mit dem Löschwagen, dann fahr den Bagger zur Flagge.",
-              "Gunung berapi meletus! Padamkan api di seberang lava dengan helikopter dan api di jalan dengan truk, lalu bawa ekskavator ke bendera.",
-              "The volcano is erupting! Put out the fire past the lava with the helicopter and the one on the road with the truck, then drive the excavator to the flag.",
+              "Der Vulkan bricht aus! Lösche das Feuer hinter der Lava per Hubschrauber, das auf dem Weg per Löschwagen, dann fahr den Bagger zur Flagge.",
+              "Gunung meletus! Padamkan api di seberang lava dengan helikopter dan api di jalan dengan truk, lalu bawa ekskavator ke bendera.",
+              "Eruption! Put out the fire past the lava with the helicopter and the road fire with the truck, then drive the excavator to the flag.",
               "Вулкан извергается! Потуши вертолётом огонь за лавой, а пожарной машиной огонь на дороге, потом доведи экскаватор до флажка.",
               "화산이 폭발해요! 용암 너머의 불은 헬리콥터로, 길 위의 불은 소방차로 끄고, 굴착기를 깃발까지 몰고 가세요.",
               "火山が噴火した！溶岩の向こうの火はヘリで、道の火は消防車で消して、ショベルカーを旗まで運ぼう。",
