@@ -10,7 +10,7 @@
 
 #include "support/ShippedGame.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frontend/FixArabic3DText.h"
