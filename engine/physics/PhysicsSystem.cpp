@@ -827,11 +827,50 @@ struct RayCollector final : b2RayCastCallback {
     }
 };
 
+// Follows the segment past triggers (they never shorten it) while keeping what is needed to know
+// where a linecast that stops at triggers would have stopped: the nearest trigger and when it
+// was met. Box2D reports the hits of one cast in a fixed order; `met` counts them.
+struct SolidRayCollector final : b2RayCastCallback {
+    SolidRayCollector(const PhysicsSystem& s, uint32_t mask, float len) : system(s), layerMask(mask), length(len) {}
+    const PhysicsSystem& system;
+    uint32_t layerMask;
+    float length;
+    int met = 0;
+    std::optional<RaycastHit2D> last;  // the last solid hit reported: a linecast's answer
+    std::optional<RaycastHit2D> first; // the earliest reported of the nearest: raycastAll's
+    int lastMet = 0;
+    float triggerFraction = std::numeric_limits<float>::infinity();
+    int triggerMet = 0; // when the last trigger at triggerFraction was met; 0: none
+    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        Collider2D* c = colliderOf(f);
+        if (!c || !system.accepts(*c, f->IsSensor(), layerMask)) return -1.f;
+        ++met;
+        if (f->IsSensor()) {
+            if (fraction <= triggerFraction) {
+                triggerFraction = fraction;
+                triggerMet = met;
+            }
+            return -1.f;
+        }
+        const RaycastHit2D hit{c, fromB2(point), fromB2(normal), fraction * length, fraction};
+        if (!first || fraction < first->fraction) first = hit;
+        last = hit;
+        lastMet = met;
+        return fraction;
+    }
+    std::optional<RaycastHit2D> result() const {
+        if (!last) return std::nullopt;
+        const bool stoppedAtTrigger = triggerMet > 0 && (triggerFraction < last->fraction ||
+                                                         (triggerFraction == last->fraction && triggerMet > lastMet));
+        return stoppedAtTrigger ? first : last;
+    }
+};
+
 // Casts `ray` from `origin` along `direction`. Box2D asserts on a ray without length and cannot
 // follow one through non-finite numbers: those find nothing.
-void cast(b2World& world, RayCollector& ray, Vec2 origin, Vec2 direction) {
-    Vec2 to = origin + direction.normalized() * ray.length;
-    if (!(ray.length > 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(to.x) ||
+void cast(b2World& world, b2RayCastCallback& ray, float length, Vec2 origin, Vec2 direction) {
+    Vec2 to = origin + direction.normalized() * length;
+    if (!(length > 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(to.x) ||
         !std::isfinite(to.y) || origin == to)
         return;
     world.RayCast(&ray, engine::toB2(origin), engine::toB2(to));
@@ -844,7 +883,7 @@ std::vector<RaycastHit2D> PhysicsSystem::raycastAll(Vec2 origin, Vec2 direction,
     std::vector<RaycastHit2D> hits;
     RayCollector ray(*this, layerMask, std::min(distance, kLongestRay));
     ray.all = &hits;
-    cast(*world_, ray, origin, direction);
+    cast(*world_, ray, ray.length, origin, direction);
     // One hit per collider (its nearest), nearest first.
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit2D& x, const RaycastHit2D& y) { return x.fraction < y.fraction; });
@@ -858,7 +897,7 @@ std::vector<RaycastHit2D> PhysicsSystem::raycastAll(Vec2 origin, Vec2 direction,
 std::optional<RaycastHit2D> PhysicsSystem::raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
     attachOrphans();
     RayCollector ray(*this, layerMask, std::min(distance, kLongestRay));
-    cast(*world_, ray, origin, direction);
+    cast(*world_, ray, ray.length, origin, direction);
     return ray.nearest;
 }
 
@@ -866,6 +905,15 @@ std::optional<RaycastHit2D> PhysicsSystem::linecast(Vec2 from, Vec2 to, uint32_t
     float length = Vec2::distance(from, to);
     if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
     return raycast(from, (to - from) / length, length, layerMask);
+}
+
+std::optional<RaycastHit2D> PhysicsSystem::solidLinecast(Vec2 from, Vec2 to, uint32_t layerMask) {
+    const float length = Vec2::distance(from, to);
+    if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
+    attachOrphans();
+    SolidRayCollector ray(*this, layerMask, std::min(length, kLongestRay));
+    cast(*world_, ray, ray.length, from, (to - from) / length);
+    return ray.result();
 }
 
 namespace {

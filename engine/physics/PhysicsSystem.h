@@ -59,6 +59,11 @@ public:
     std::optional<RaycastHit2D> raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask);
     std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask);
     std::optional<RaycastHit2D> linecast(Vec2 from, Vec2 to, uint32_t layerMask);
+    /// The first collider on the segment that is not a trigger, in one cast. Of colliders met at
+    /// exactly the same distance it picks the one a linecast would, or, when that linecast stops
+    /// at a trigger, the one that comes first in raycastAll: particles have always bounced that
+    /// way, and recorded level solutions depend on every bounce.
+    std::optional<RaycastHit2D> solidLinecast(Vec2 from, Vec2 to, uint32_t layerMask);
     Collider2D* overlapPoint(Vec2 point, uint32_t layerMask);
     std::vector<Collider2D*> overlapArea(Vec2 a, Vec2 b, uint32_t layerMask);
 

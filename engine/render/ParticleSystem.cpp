@@ -5,12 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/ParticleCollisionListener.h"
 #include "engine/render/RenderBatch.h"
 #include "engine/render/RenderFields.h"
 
 #include <cmath>
-#include <optional>
 
 namespace engine {
 
@@ -49,16 +49,6 @@ namespace {
 constexpr float kSurfaceGap = 1e-3f; // a bounced particle starts this far off the surface
 
 Vec2 direction(float degrees) { return {std::cos(deg2rad(degrees)), std::sin(deg2rad(degrees))}; }
-
-// The first collider the segment meets that is not a trigger.
-std::optional<RaycastHit2D> solidHit(Vec2 from, Vec2 to, uint32_t mask) {
-    auto hit = Physics2D::linecast(from, to, mask);
-    if (!hit || !hit->collider->isTrigger()) return hit;
-    const Vec2 d = to - from;
-    for (const RaycastHit2D& h : Physics2D::raycastAll(from, d.normalized(), d.length(), mask))
-        if (!h.collider->isTrigger()) return h;
-    return std::nullopt;
-}
 
 const SpriteMesh& dotMesh() {
     static const SpriteMesh dot = [] {
@@ -152,17 +142,18 @@ void ParticleSystem::emitBursts(double from, double to, bool includeFrom, const 
             for (int i = 0; i < b.count && particleCount() < maxParticles; ++i) spawn(toWorld);
 }
 
-void ParticleSystem::move(Particle& p, float dt, Vec2 gravity, const Affine2& toWorld, const Affine2& toLocal) {
+void ParticleSystem::move(Particle& p, float dt, Vec2 gravity, const Affine2& toWorld, const Affine2& toLocal,
+                          PhysicsSystem* physics) {
     p.velocity += gravity * dt;
     const Vec2 to = p.position + p.velocity * dt;
-    if (!collision) {
+    if (!physics) {
         p.position = to;
         return;
     }
     const bool local = simulationSpace == Space::Local;
     const Vec2 worldFrom = local ? toWorld.apply(p.position) : p.position;
     const Vec2 worldTo = local ? toWorld.apply(to) : to;
-    const auto hit = solidHit(worldFrom, worldTo, collidesWith.bits);
+    const auto hit = physics->solidLinecast(worldFrom, worldTo, collidesWith.bits);
     if (!hit) {
         p.position = to;
         return;
@@ -190,11 +181,12 @@ void ParticleSystem::simulate(float dt) {
     Vec2 gravity = Physics2D::gravity() * gravityModifier;
     if (simulationSpace == Space::Local) gravity = toLocal.applyDirection(gravity);
 
+    PhysicsSystem* physics = collision ? PhysicsSystem::current() : nullptr;
     hits_->clear();
     for (size_t i = 0; i < ps.size();) {
         Particle& p = ps[i];
         p.remaining -= dt;
-        if (p.remaining > 0) move(p, dt, gravity, toWorld, toLocal);
+        if (p.remaining > 0) move(p, dt, gravity, toWorld, toLocal, physics);
         if (p.remaining > 0) {
             ++i;
             continue;

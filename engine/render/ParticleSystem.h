@@ -19,8 +19,8 @@
 // object under a screen-space canvas, so an emitter placed in a window throws its particles over
 // that window.
 //
-// Collisions: each live particle's move of the frame is a Physics2D linecast against
-// `collidesWith` (trigger colliders are passed through). A hit puts it on the surface, reflects
+// Collisions: each live particle's move of the frame is one segment cast against
+// `collidesWith` that passes through trigger colliders (PhysicsSystem::solidLinecast). A hit puts it on the surface, reflects
 // its velocity (the part into the surface kept at `bounce`, the whole scaled by 1 - `dampen`),
 // takes `lifetimeLoss` of its start lifetime, and reports the emitter to the hit object's
 // ParticleCollisionListener components once per frame.
@@ -38,6 +38,7 @@
 namespace engine {
 
 class GameObject;
+class PhysicsSystem;
 template <class T> class TypeBuilder;
 
 class ParticleSystem : public Renderer {
@@ -129,7 +130,7 @@ private:
     Color colorAt(float lifeFraction) const;
     void spawn(const Affine2& toWorld);
     void emitBursts(double from, double to, bool includeFrom, const Affine2& toWorld);
-    void move(Particle& p, float dt, Vec2 gravity, const Affine2& toWorld, const Affine2& toLocal);
+    void move(Particle& p, float dt, Vec2 gravity, const Affine2& toWorld, const Affine2& toLocal, PhysicsSystem* physics);
     void reportHits();
 
     RuntimeOnly<std::vector<Particle>> particles_;
