@@ -11,6 +11,7 @@
 #include "engine/render/RenderFields.h"
 
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -142,22 +143,31 @@ void ParticleSystem::emitBursts(double from, double to, bool includeFrom, const 
             for (int i = 0; i < b.count && particleCount() < maxParticles; ++i) spawn(toWorld);
 }
 
-void ParticleSystem::move(Particle& p, float dt, Vec2 gravity, const Affine2& toWorld, const Affine2& toLocal,
-                          PhysicsSystem* physics) {
-    p.velocity += gravity * dt;
-    const Vec2 to = p.position + p.velocity * dt;
-    if (!physics) {
-        p.position = to;
+// A particle's move of the frame: its velocity after gravity, its end in its own space, and the
+// segment in the world.
+struct ParticleSystem::Move {
+    Vec2 velocity, to, worldFrom, worldTo;
+};
+
+ParticleSystem::Move ParticleSystem::travel(const Particle& p, float dt, Vec2 gravity, const Affine2& toWorld) const {
+    Move m;
+    m.velocity = p.velocity + gravity * dt;
+    m.to = p.position + m.velocity * dt;
+    const bool local = simulationSpace == Space::Local;
+    m.worldFrom = local ? toWorld.apply(p.position) : p.position;
+    m.worldTo = local ? toWorld.apply(m.to) : m.to;
+    return m;
+}
+
+void ParticleSystem::move(Particle& p, const Move& m, const Affine2& toWorld, const Affine2& toLocal,
+                          const PhysicsSystem::SolidCaster* caster) {
+    p.velocity = m.velocity;
+    const auto hit = caster ? caster->cast(m.worldFrom, m.worldTo) : std::nullopt;
+    if (!hit) {
+        p.position = m.to;
         return;
     }
     const bool local = simulationSpace == Space::Local;
-    const Vec2 worldFrom = local ? toWorld.apply(p.position) : p.position;
-    const Vec2 worldTo = local ? toWorld.apply(to) : to;
-    const auto hit = physics->solidLinecast(worldFrom, worldTo, collidesWith.bits);
-    if (!hit) {
-        p.position = to;
-        return;
-    }
     const Vec2 n = hit->normal;
     const Vec2 v = local ? toWorld.applyDirection(p.velocity) : p.velocity;
     const Vec2 into = n * Vec2::dot(v, n);
@@ -181,12 +191,26 @@ void ParticleSystem::simulate(float dt) {
     Vec2 gravity = Physics2D::gravity() * gravityModifier;
     if (simulationSpace == Space::Local) gravity = toLocal.applyDirection(gravity);
 
-    PhysicsSystem* physics = collision ? PhysicsSystem::current() : nullptr;
+    // The box around every move of the frame, for one look-up of the colliders there.
+    std::optional<PhysicsSystem::SolidCaster> caster;
+    if (PhysicsSystem* physics = collision ? PhysicsSystem::current() : nullptr) {
+        Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+        for (const Particle& p : ps) {
+            if (!(p.remaining - dt > 0)) continue;
+            const Move m = travel(p, dt, gravity, toWorld);
+            for (Vec2 e : {m.worldFrom, m.worldTo})
+                if (std::isfinite(e.x) && std::isfinite(e.y)) {
+                    lo = {std::min(lo.x, e.x), std::min(lo.y, e.y)};
+                    hi = {std::max(hi.x, e.x), std::max(hi.y, e.y)};
+                }
+        }
+        if (lo.x <= hi.x) caster.emplace(physics->solidCaster(lo, hi, collidesWith.bits));
+    }
     hits_->clear();
     for (size_t i = 0; i < ps.size();) {
         Particle& p = ps[i];
         p.remaining -= dt;
-        if (p.remaining > 0) move(p, dt, gravity, toWorld, toLocal, physics);
+        if (p.remaining > 0) move(p, travel(p, dt, gravity, toWorld), toWorld, toLocal, caster ? &*caster : nullptr);
         if (p.remaining > 0) {
             ++i;
             continue;

@@ -138,7 +138,11 @@ protected:
     void expectLikeBefore(Vec2 from, Vec2 to, uint32_t mask) {
         std::ostringstream what;
         what << "(" << from.x << ", " << from.y << ") -> (" << to.x << ", " << to.y << ") mask " << mask;
-        expectSameHit(physics->solidLinecast(from, to, mask), linecastThenRaycastAll(from, to, mask), what.str());
+        const auto before = linecastThenRaycastAll(from, to, mask);
+        expectSameHit(physics->solidLinecast(from, to, mask), before, what.str());
+        const Vec2 lo{std::min(from.x, to.x), std::min(from.y, to.y)}, hi{std::max(from.x, to.x), std::max(from.y, to.y)};
+        expectSameHit(physics->solidCaster(lo, hi, mask).cast(from, to), before, what.str() + ", its own box");
+        expectSameHit(physics->solidCaster({-20, -20}, {20, 20}, mask).cast(from, to), before, what.str() + ", the field's box");
     }
 };
 
@@ -161,6 +165,7 @@ TEST_F(SolidLinecast, PassesTriggersAndPicksTiesAsBefore) {
         {{6, 9}, {6, 0}, "Rock"},
         {{3, 0}, {3, 0}, nullptr},      // no length
         {{0, 0}, {NAN, 0}, nullptr},
+        {{INFINITY, 0}, {0, 0}, nullptr},
     };
     for (const Case& c : cases) {
         auto hit = physics->solidLinecast(c.from, c.to, Physics2D::kAllLayers);
@@ -175,6 +180,20 @@ TEST_F(SolidLinecast, PassesTriggersAndPicksTiesAsBefore) {
     auto tie = physics->solidLinecast({1.5f, 0}, {5, 0}, Physics2D::kAllLayers);
     ASSERT_TRUE(tie);
     EXPECT_EQ(tie->point, Vec2(2.5f, 0));
+}
+
+TEST_F(SolidLinecast, ACasterOverCrowdedGroundAnswersAsTheTree) {
+    // A hundred stones under a shower: more than the caster tests one by one.
+    for (int i = 0; i < 100; ++i) {
+        GameObject& stone = object("Pebble" + std::to_string(i), {-10 + 0.2f * i, 8});
+        stone.addComponent<CircleCollider2D>().setRadius(0.12f);
+        if (i % 7 == 0) stone.getComponent<CircleCollider2D>()->setIsTrigger(true);
+    }
+    const auto caster = physics->solidCaster({-12, 7}, {12, 12}, Physics2D::kAllLayers);
+    for (float x = -11; x <= 11; x += 0.07f) {
+        const Vec2 from{x, 11}, to{x + 0.05f, 7.5f};
+        expectSameHit(caster.cast(from, to), linecastThenRaycastAll(from, to, Physics2D::kAllLayers), std::to_string(x));
+    }
 }
 
 TEST_F(SolidLinecast, MatchesLinecastThenRaycastAllAcrossTheField) {
