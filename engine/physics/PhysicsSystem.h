@@ -8,7 +8,8 @@
 //                           back into the transforms, then contacts and triggers are delivered
 //   step(dt)                the same with a given step length (tools, benchmarks)
 //   queries                 raycast, raycastAll, linecast, overlapPoint, overlapArea (Physics2D.h
-//                           is the usual way in)
+//                           is the usual way in); solidLinecast and solidCaster, the first collider
+//                           on a segment that is not a trigger, for particles
 //   ignoreCollision, gravity, queriesHitTriggers
 //
 // Components register themselves as they are enabled and leave as they are disabled; nothing is
