@@ -3,7 +3,7 @@
 //
 //   RaycastHit2D            what a ray or segment met first
 //   raycast / raycastAll    rays from a point along a direction, first hit or all sorted by distance
-//   linecast                the segment between two points, first hit (particles use it per particle)
+//   linecast                the segment between two points, first hit
 //   overlapPoint / overlapArea   which colliders hold a point or touch an axis-aligned box
 //   ignoreCollision         stop (or resume) contacts between two particular colliders
 //   gravity / setGravity, queriesHitTriggers / setQueriesHitTriggers

@@ -78,6 +78,13 @@ struct PhysicsSystem::Hooks final : b2ContactFilter, b2DestructionListener {
     ContactBuffer contacts;
 };
 
+struct PhysicsSystem::CastCandidate {
+    b2Fixture* fixture;
+    int32 child;
+    b2AABB box; // the tree's (fattened) box of the fixture's child
+    Collider2D* collider;
+};
+
 PhysicsSystem::PhysicsSystem() : PhysicsSystem(Engine::current()) {}
 
 PhysicsSystem::PhysicsSystem(Engine& engine)
@@ -827,14 +834,60 @@ struct RayCollector final : b2RayCastCallback {
     }
 };
 
-// Casts `ray` from `origin` along `direction`. Box2D asserts on a ray without length and cannot
-// follow one through non-finite numbers: those find nothing.
-void cast(b2World& world, RayCollector& ray, Vec2 origin, Vec2 direction) {
-    Vec2 to = origin + direction.normalized() * ray.length;
-    if (!(ray.length > 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(to.x) ||
+// Follows the segment past triggers (they never shorten it) while keeping what is needed to know
+// where a linecast that stops at triggers would have stopped: the nearest trigger and when it
+// was met. Box2D reports the hits of one cast in a fixed order; `met` counts them.
+struct SolidRayCollector final : b2RayCastCallback {
+    SolidRayCollector(const PhysicsSystem& s, uint32_t mask, float len) : system(s), layerMask(mask), length(len) {}
+    const PhysicsSystem& system;
+    uint32_t layerMask;
+    float length;
+    int met = 0;
+    std::optional<RaycastHit2D> last;  // the last solid hit reported: a linecast's answer
+    std::optional<RaycastHit2D> first; // the earliest reported of the nearest: raycastAll's
+    int lastMet = 0;
+    float triggerFraction = std::numeric_limits<float>::infinity();
+    int triggerMet = 0; // when the last trigger at triggerFraction was met; 0: none
+    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        Collider2D* c = colliderOf(f);
+        if (!c || !system.accepts(*c, f->IsSensor(), layerMask)) return -1.f;
+        return report(*c, f->IsSensor(), point, normal, fraction);
+    }
+    float report(Collider2D& c, bool sensor, const b2Vec2& point, const b2Vec2& normal, float fraction) {
+        ++met;
+        if (sensor) {
+            if (fraction <= triggerFraction) {
+                triggerFraction = fraction;
+                triggerMet = met;
+            }
+            return -1.f;
+        }
+        const RaycastHit2D hit{&c, fromB2(point), fromB2(normal), fraction * length, fraction};
+        if (!first || fraction < first->fraction) first = hit;
+        last = hit;
+        lastMet = met;
+        return fraction;
+    }
+    std::optional<RaycastHit2D> result() const {
+        if (!last) return std::nullopt;
+        const bool stoppedAtTrigger = triggerMet > 0 && (triggerFraction < last->fraction ||
+                                                         (triggerFraction == last->fraction && triggerMet > lastMet));
+        return stoppedAtTrigger ? first : last;
+    }
+};
+
+// The far end of a ray, or nothing for a ray Box2D cannot follow: it asserts on one without
+// length and loses its way through non-finite numbers.
+std::optional<Vec2> rayEnd(float length, Vec2 origin, Vec2 direction) {
+    Vec2 to = origin + direction.normalized() * length;
+    if (!(length > 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(to.x) ||
         !std::isfinite(to.y) || origin == to)
-        return;
-    world.RayCast(&ray, engine::toB2(origin), engine::toB2(to));
+        return std::nullopt;
+    return to;
+}
+
+void cast(b2World& world, b2RayCastCallback& ray, float length, Vec2 origin, Vec2 direction) {
+    if (auto to = rayEnd(length, origin, direction)) world.RayCast(&ray, engine::toB2(origin), engine::toB2(*to));
 }
 
 } // namespace
@@ -844,7 +897,7 @@ std::vector<RaycastHit2D> PhysicsSystem::raycastAll(Vec2 origin, Vec2 direction,
     std::vector<RaycastHit2D> hits;
     RayCollector ray(*this, layerMask, std::min(distance, kLongestRay));
     ray.all = &hits;
-    cast(*world_, ray, origin, direction);
+    cast(*world_, ray, ray.length, origin, direction);
     // One hit per collider (its nearest), nearest first.
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit2D& x, const RaycastHit2D& y) { return x.fraction < y.fraction; });
@@ -858,7 +911,7 @@ std::vector<RaycastHit2D> PhysicsSystem::raycastAll(Vec2 origin, Vec2 direction,
 std::optional<RaycastHit2D> PhysicsSystem::raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
     attachOrphans();
     RayCollector ray(*this, layerMask, std::min(distance, kLongestRay));
-    cast(*world_, ray, origin, direction);
+    cast(*world_, ray, ray.length, origin, direction);
     return ray.nearest;
 }
 
@@ -866,6 +919,74 @@ std::optional<RaycastHit2D> PhysicsSystem::linecast(Vec2 from, Vec2 to, uint32_t
     float length = Vec2::distance(from, to);
     if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
     return raycast(from, (to - from) / length, length, layerMask);
+}
+
+std::optional<RaycastHit2D> PhysicsSystem::solidLinecast(Vec2 from, Vec2 to, uint32_t layerMask) {
+    const float length = Vec2::distance(from, to);
+    if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
+    attachOrphans();
+    SolidRayCollector ray(*this, layerMask, std::min(length, kLongestRay));
+    cast(*world_, ray, ray.length, from, (to - from) / length);
+    return ray.result();
+}
+
+// Past this many colliders in the box, testing each segment against all of them costs more
+// than a walk down the tree.
+constexpr size_t kMostCastCandidates = 64;
+
+PhysicsSystem::SolidCaster PhysicsSystem::solidCaster(Vec2 lo, Vec2 hi, uint32_t layerMask) {
+    attachOrphans();
+    castCandidates_.clear();
+    const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+    struct Finder {
+        PhysicsSystem& system;
+        const b2BroadPhase& broadPhase;
+        uint32_t layerMask;
+        bool QueryCallback(int32 proxyId) {
+            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+            Collider2D* c = colliderOf(proxy->fixture);
+            if (c && system.accepts(*c, proxy->fixture->IsSensor(), layerMask))
+                system.castCandidates_.push_back({proxy->fixture, proxy->childIndex, broadPhase.GetFatAABB(proxyId), c});
+            return system.castCandidates_.size() <= kMostCastCandidates;
+        }
+    } finder{*this, broadPhase, layerMask};
+    const bool finite = std::isfinite(lo.x) && std::isfinite(lo.y) && std::isfinite(hi.x) && std::isfinite(hi.y);
+    if (finite) {
+        b2AABB box;
+        box.lowerBound = engine::toB2(lo);
+        box.upperBound = engine::toB2(hi);
+        broadPhase.Query(&finder, box);
+    }
+    return SolidCaster(*this, layerMask, !finite || castCandidates_.size() > kMostCastCandidates);
+}
+
+// b2World::RayCast over a list in the tree's order: the tree only skips boxes the segment (cut
+// at the nearest hit so far) misses, and a fixture outside its box is never hit, so testing the
+// listed ones whose box meets the segment reports the same hits in the same order.
+std::optional<RaycastHit2D> PhysicsSystem::SolidCaster::cast(Vec2 from, Vec2 to) const {
+    if (throughTree_) return system_->solidLinecast(from, to, layerMask_);
+    const float length = Vec2::distance(from, to);
+    if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
+    SolidRayCollector ray(*system_, layerMask_, std::min(length, kLongestRay));
+    const auto end = rayEnd(ray.length, from, (to - from) / length);
+    if (!end) return std::nullopt;
+    b2RayCastInput input;
+    input.p1 = engine::toB2(from);
+    input.p2 = engine::toB2(*end);
+    input.maxFraction = 1.0f;
+    const b2Vec2 lo = b2Min(input.p1, input.p2), hi = b2Max(input.p1, input.p2);
+    for (const CastCandidate& c : system_->castCandidates_) {
+        if (c.box.lowerBound.x > hi.x || c.box.lowerBound.y > hi.y || lo.x > c.box.upperBound.x || lo.y > c.box.upperBound.y)
+            continue;
+        b2RayCastOutput output;
+        if (!c.fixture->RayCast(&output, input, c.child)) continue;
+        const float fraction = output.fraction;
+        const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+        const float value = ray.report(*c.collider, c.fixture->IsSensor(), point, output.normal, fraction);
+        if (value == 0.0f) break;
+        if (value > 0.0f) input.maxFraction = value;
+    }
+    return ray.result();
 }
 
 namespace {

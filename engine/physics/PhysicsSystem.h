@@ -8,7 +8,8 @@
 //                           back into the transforms, then contacts and triggers are delivered
 //   step(dt)                the same with a given step length (tools, benchmarks)
 //   queries                 raycast, raycastAll, linecast, overlapPoint, overlapArea (Physics2D.h
-//                           is the usual way in)
+//                           is the usual way in); solidLinecast and solidCaster, the first collider
+//                           on a segment that is not a trigger, for particles
 //   ignoreCollision, gravity, queriesHitTriggers
 //
 // Components register themselves as they are enabled and leave as they are disabled; nothing is
@@ -59,6 +60,30 @@ public:
     std::optional<RaycastHit2D> raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask);
     std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask);
     std::optional<RaycastHit2D> linecast(Vec2 from, Vec2 to, uint32_t layerMask);
+    /// The first collider on the segment that is not a trigger, in one cast. Of colliders met at
+    /// exactly the same distance it picks the one a linecast would, or, when that linecast stops
+    /// at a trigger, the one that comes first in raycastAll: particles have always bounced that
+    /// way, and recorded level solutions depend on every bounce.
+    std::optional<RaycastHit2D> solidLinecast(Vec2 from, Vec2 to, uint32_t layerMask);
+
+    /// solidLinecast for many segments inside one box (a particle emitter's moves of a frame): the
+    /// box is looked up in Box2D's tree once and each segment is tested against the colliders
+    /// found there, in the order the tree gives them, so every answer is solidLinecast's to the
+    /// bit. Use it at once: it holds until the next solidCaster() call or a change to the colliders.
+    class SolidCaster {
+    public:
+        std::optional<RaycastHit2D> cast(Vec2 from, Vec2 to) const;
+
+    private:
+        friend class PhysicsSystem;
+        SolidCaster(PhysicsSystem& system, uint32_t layerMask, bool throughTree)
+            : system_(&system), layerMask_(layerMask), throughTree_(throughTree) {}
+        PhysicsSystem* system_;
+        uint32_t layerMask_;
+        bool throughTree_; // the box holds too many colliders: a tree cast per segment is cheaper
+    };
+    /// A caster for segments between `lo` and `hi` (lowest and highest corners).
+    SolidCaster solidCaster(Vec2 lo, Vec2 hi, uint32_t layerMask);
     Collider2D* overlapPoint(Vec2 point, uint32_t layerMask);
     std::vector<Collider2D*> overlapArea(Vec2 a, Vec2 b, uint32_t layerMask);
 
@@ -144,6 +169,8 @@ private:
     std::vector<SensorOverlap> overlaps_, foundOverlaps_;
     int triggerColliders_ = 0; // with fixtures in the world
     PhysicsSystem* previous_ = nullptr;
+    struct CastCandidate;
+    std::vector<CastCandidate> castCandidates_; // the last solidCaster's colliders, kept to be reused
 };
 
 } // namespace engine

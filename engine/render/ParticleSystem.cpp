@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/ParticleCollisionListener.h"
 #include "engine/render/RenderBatch.h"
 #include "engine/render/RenderFields.h"
@@ -49,16 +50,6 @@ namespace {
 constexpr float kSurfaceGap = 1e-3f; // a bounced particle starts this far off the surface
 
 Vec2 direction(float degrees) { return {std::cos(deg2rad(degrees)), std::sin(deg2rad(degrees))}; }
-
-// The first collider the segment meets that is not a trigger.
-std::optional<RaycastHit2D> solidHit(Vec2 from, Vec2 to, uint32_t mask) {
-    auto hit = Physics2D::linecast(from, to, mask);
-    if (!hit || !hit->collider->isTrigger()) return hit;
-    const Vec2 d = to - from;
-    for (const RaycastHit2D& h : Physics2D::raycastAll(from, d.normalized(), d.length(), mask))
-        if (!h.collider->isTrigger()) return h;
-    return std::nullopt;
-}
 
 const SpriteMesh& dotMesh() {
     static const SpriteMesh dot = [] {
@@ -152,21 +143,31 @@ void ParticleSystem::emitBursts(double from, double to, bool includeFrom, const 
             for (int i = 0; i < b.count && particleCount() < maxParticles; ++i) spawn(toWorld);
 }
 
-void ParticleSystem::move(Particle& p, float dt, Vec2 gravity, const Affine2& toWorld, const Affine2& toLocal) {
-    p.velocity += gravity * dt;
-    const Vec2 to = p.position + p.velocity * dt;
-    if (!collision) {
-        p.position = to;
+// A particle's move of the frame: its velocity after gravity, its end in its own space, and the
+// segment in the world.
+struct ParticleSystem::Move {
+    Vec2 velocity, to, worldFrom, worldTo;
+};
+
+ParticleSystem::Move ParticleSystem::travel(const Particle& p, float dt, Vec2 gravity, const Affine2& toWorld) const {
+    Move m;
+    m.velocity = p.velocity + gravity * dt;
+    m.to = p.position + m.velocity * dt;
+    const bool local = simulationSpace == Space::Local;
+    m.worldFrom = local ? toWorld.apply(p.position) : p.position;
+    m.worldTo = local ? toWorld.apply(m.to) : m.to;
+    return m;
+}
+
+void ParticleSystem::move(Particle& p, const Move& m, const Affine2& toWorld, const Affine2& toLocal,
+                          const PhysicsSystem::SolidCaster* caster) {
+    p.velocity = m.velocity;
+    const auto hit = caster ? caster->cast(m.worldFrom, m.worldTo) : std::nullopt;
+    if (!hit) {
+        p.position = m.to;
         return;
     }
     const bool local = simulationSpace == Space::Local;
-    const Vec2 worldFrom = local ? toWorld.apply(p.position) : p.position;
-    const Vec2 worldTo = local ? toWorld.apply(to) : to;
-    const auto hit = solidHit(worldFrom, worldTo, collidesWith.bits);
-    if (!hit) {
-        p.position = to;
-        return;
-    }
     const Vec2 n = hit->normal;
     const Vec2 v = local ? toWorld.applyDirection(p.velocity) : p.velocity;
     const Vec2 into = n * Vec2::dot(v, n);
@@ -190,11 +191,26 @@ void ParticleSystem::simulate(float dt) {
     Vec2 gravity = Physics2D::gravity() * gravityModifier;
     if (simulationSpace == Space::Local) gravity = toLocal.applyDirection(gravity);
 
+    // The box around every move of the frame, for one look-up of the colliders there.
+    std::optional<PhysicsSystem::SolidCaster> caster;
+    if (PhysicsSystem* physics = collision ? PhysicsSystem::current() : nullptr) {
+        Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+        for (const Particle& p : ps) {
+            if (!(p.remaining - dt > 0)) continue;
+            const Move m = travel(p, dt, gravity, toWorld);
+            for (Vec2 e : {m.worldFrom, m.worldTo})
+                if (std::isfinite(e.x) && std::isfinite(e.y)) {
+                    lo = {std::min(lo.x, e.x), std::min(lo.y, e.y)};
+                    hi = {std::max(hi.x, e.x), std::max(hi.y, e.y)};
+                }
+        }
+        if (lo.x <= hi.x) caster.emplace(physics->solidCaster(lo, hi, collidesWith.bits));
+    }
     hits_->clear();
     for (size_t i = 0; i < ps.size();) {
         Particle& p = ps[i];
         p.remaining -= dt;
-        if (p.remaining > 0) move(p, dt, gravity, toWorld, toLocal);
+        if (p.remaining > 0) move(p, travel(p, dt, gravity, toWorld), toWorld, toLocal, caster ? &*caster : nullptr);
         if (p.remaining > 0) {
             ++i;
             continue;

@@ -19,8 +19,9 @@
 // object under a screen-space canvas, so an emitter placed in a window throws its particles over
 // that window.
 //
-// Collisions: each live particle's move of the frame is a Physics2D linecast against
-// `collidesWith` (trigger colliders are passed through). A hit puts it on the surface, reflects
+// Collisions: each live particle's move of the frame is one segment cast against
+// `collidesWith` that passes through trigger colliders (PhysicsSystem::SolidCaster: the colliders
+// around all of the frame's moves are looked up once). A hit puts it on the surface, reflects
 // its velocity (the part into the surface kept at `bounce`, the whole scaled by 1 - `dampen`),
 // takes `lifetimeLoss` of its start lifetime, and reports the emitter to the hit object's
 // ParticleCollisionListener components once per frame.
@@ -28,6 +29,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -129,7 +131,9 @@ private:
     Color colorAt(float lifeFraction) const;
     void spawn(const Affine2& toWorld);
     void emitBursts(double from, double to, bool includeFrom, const Affine2& toWorld);
-    void move(Particle& p, float dt, Vec2 gravity, const Affine2& toWorld, const Affine2& toLocal);
+    struct Move;
+    Move travel(const Particle& p, float dt, Vec2 gravity, const Affine2& toWorld) const;
+    void move(Particle& p, const Move& m, const Affine2& toWorld, const Affine2& toLocal, const PhysicsSystem::SolidCaster* caster);
     void reportHits();
 
     RuntimeOnly<std::vector<Particle>> particles_;

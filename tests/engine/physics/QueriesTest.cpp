@@ -3,6 +3,11 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Physics2D.h"
 
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string>
+
 using namespace engine;
 using physics_test::PhysicsFixture;
 
@@ -85,6 +90,128 @@ TEST_F(Queries, ALinecastCoversExactlyTheSegment) {
     auto back = Physics2D::linecast({5, 0}, {0, 0});
     ASSERT_TRUE(back);
     EXPECT_NEAR(back->point.x, 3.5f, 1e-4f);
+}
+
+// What particles did before they had a cast of their own: a linecast, and past a trigger the
+// nearest solid collider of raycastAll. The one cast must pick the same collider, point and normal
+// to the bit, ties included, or recorded level solutions stop replaying.
+std::optional<RaycastHit2D> linecastThenRaycastAll(Vec2 from, Vec2 to, uint32_t mask) {
+    auto hit = Physics2D::linecast(from, to, mask);
+    if (!hit || !hit->collider->isTrigger()) return hit;
+    const Vec2 d = to - from;
+    for (const RaycastHit2D& h : Physics2D::raycastAll(from, d.normalized(), d.length(), mask))
+        if (!h.collider->isTrigger()) return h;
+    return std::nullopt;
+}
+
+void expectSameHit(const std::optional<RaycastHit2D>& got, const std::optional<RaycastHit2D>& want, const std::string& what) {
+    ASSERT_EQ(got.has_value(), want.has_value()) << what;
+    if (!got) return;
+    EXPECT_EQ(got->collider->gameObject().name(), want->collider->gameObject().name()) << what;
+    EXPECT_EQ(got->point, want->point) << what;
+    EXPECT_EQ(got->normal, want->normal) << what;
+    EXPECT_EQ(got->fraction, want->fraction) << what;
+    EXPECT_EQ(got->distance, want->distance) << what;
+}
+
+class SolidLinecast : public Queries {
+protected:
+    // Two boxes sharing an edge at x = 2.5 (a segment along y = 0 meets both at once), a mist
+    // trigger before them, a trigger exactly on their face, rocks on another layer, a round stone
+    // and a slope of edges.
+    void SetUp() override {
+        Queries::SetUp();
+        box("Upper", {3, 1}, {1, 2});
+        box("Lower", {3, -1}, {1, 2});
+        box("Mist", {1, 0}, {0.5f, 10}).setIsTrigger(true);
+        box("Veil", {2.4f, 3}, {0.2f, 1}).setIsTrigger(true);
+        box("Face", {2.6f, 3}, {0.2f, 1});
+        box("Rock", {6, 2}, {1, 1}).gameObject().setLayer(3);
+        object("Stone", {5, -3}).addComponent<CircleCollider2D>().setRadius(0.75f);
+        object("Slope", {0, -5}).addComponent<EdgeCollider2D>().setPoints({{-4, 0}, {2, 1}, {9, 1}});
+    }
+    BoxCollider2D& box(const char* name, Vec2 at, Vec2 size) {
+        auto& b = object(name, at).addComponent<BoxCollider2D>();
+        b.setSize(size);
+        return b;
+    }
+    void expectLikeBefore(Vec2 from, Vec2 to, uint32_t mask) {
+        std::ostringstream what;
+        what << "(" << from.x << ", " << from.y << ") -> (" << to.x << ", " << to.y << ") mask " << mask;
+        const auto before = linecastThenRaycastAll(from, to, mask);
+        expectSameHit(physics->solidLinecast(from, to, mask), before, what.str());
+        const Vec2 lo{std::min(from.x, to.x), std::min(from.y, to.y)}, hi{std::max(from.x, to.x), std::max(from.y, to.y)};
+        expectSameHit(physics->solidCaster(lo, hi, mask).cast(from, to), before, what.str() + ", its own box");
+        expectSameHit(physics->solidCaster({-20, -20}, {20, 20}, mask).cast(from, to), before, what.str() + ", the field's box");
+    }
+};
+
+TEST_F(SolidLinecast, PassesTriggersAndPicksTiesAsBefore) {
+    struct Case {
+        Vec2 from, to;
+        const char* hits; // null: nothing
+    } cases[] = {
+        // The shared edge: Box2D's tree reports Upper then Lower; a linecast keeps the last of equals,
+        // raycastAll (after a linecast stopped at the mist) the first.
+        {{1.5f, 0}, {5, 0}, "Lower"},
+        {{0, 0}, {5, 0}, "Upper"},
+        {{0, 1}, {5, 1}, "Upper"},
+        {{0, -1}, {5, -1}, "Lower"},
+        {{0, 3}, {5, 3}, "Face"},       // the veil before the face is passed
+        {{2.4f, 3}, {5, 3}, "Face"},    // starting inside a trigger
+        {{0, 2}, {0.9f, 2}, nullptr},   // ends inside the mist: only triggers met
+        {{5, -3.9f}, {5, 6}, "Stone"},
+        {{-3, 0}, {-3, -9}, "Slope"},
+        {{6, 9}, {6, 0}, "Rock"},
+        {{3, 0}, {3, 0}, nullptr},      // no length
+        {{0, 0}, {NAN, 0}, nullptr},
+        {{INFINITY, 0}, {0, 0}, nullptr},
+    };
+    for (const Case& c : cases) {
+        auto hit = physics->solidLinecast(c.from, c.to, Physics2D::kAllLayers);
+        if (c.hits) {
+            ASSERT_TRUE(hit) << c.hits;
+            EXPECT_EQ(hit->collider->gameObject().name(), c.hits);
+        }
+        expectLikeBefore(c.from, c.to, Physics2D::kAllLayers);
+    }
+    auto mask = ~(1u << 3);
+    EXPECT_FALSE(physics->solidLinecast({6, 9}, {6, 2.6f}, mask)) << "the rock's layer masked out";
+    auto tie = physics->solidLinecast({1.5f, 0}, {5, 0}, Physics2D::kAllLayers);
+    ASSERT_TRUE(tie);
+    EXPECT_EQ(tie->point, Vec2(2.5f, 0));
+}
+
+TEST_F(SolidLinecast, ACasterOverCrowdedGroundAnswersAsTheTree) {
+    // A hundred stones under a shower: more than the caster tests one by one.
+    for (int i = 0; i < 100; ++i) {
+        GameObject& stone = object("Pebble" + std::to_string(i), {-10 + 0.2f * i, 8});
+        stone.addComponent<CircleCollider2D>().setRadius(0.12f);
+        if (i % 7 == 0) stone.getComponent<CircleCollider2D>()->setIsTrigger(true);
+    }
+    const auto caster = physics->solidCaster({-12, 7}, {12, 12}, Physics2D::kAllLayers);
+    for (float x = -11; x <= 11; x += 0.07f) {
+        const Vec2 from{x, 11}, to{x + 0.05f, 7.5f};
+        expectSameHit(caster.cast(from, to), linecastThenRaycastAll(from, to, Physics2D::kAllLayers), std::to_string(x));
+    }
+}
+
+TEST_F(SolidLinecast, MatchesLinecastThenRaycastAllAcrossTheField) {
+    // Segments from a lattice of starts in sixteen headings, short (a particle's frame) and long,
+    // with and without the triggers reported, for every layer and with the rocks' layer left out.
+    for (bool triggers : {true, false}) {
+        Physics2D::setQueriesHitTriggers(triggers);
+        for (uint32_t mask : {Physics2D::kAllLayers, ~(1u << 3), 1u << 3})
+            for (float x = -2; x <= 8; x += 0.5f)
+                for (float y = -6; y <= 5; y += 0.5f)
+                    for (int heading = 0; heading < 16; ++heading)
+                        for (float length : {0.4f, 3.f, 12.f}) {
+                            const float a = deg2rad(22.5f * heading);
+                            const Vec2 from{x, y};
+                            expectLikeBefore(from, from + Vec2{std::cos(a), std::sin(a)} * length, mask);
+                            if (HasFailure()) return;
+                        }
+    }
 }
 
 TEST_F(Queries, ARayHitsAnEdgeFromEitherSide) {
