@@ -3,7 +3,7 @@
 //
 // The heaviest is worked out when the benchmark starts: every numbered level is loaded and the
 // one with the most physics bodies, particle emitters and objects (props) together is played.
-// The figures, from the same frames:
+// The figures:
 //
 //   heaviest_level_real_per_sim   thread CPU seconds per simulated second of play, start to the
 //                                 success window (0.05: twenty times faster than real time)
@@ -13,9 +13,17 @@
 // In each frame the physics subsystem is timed, inside it Box2D's step (as Box2D measures it),
 // the other engine shares (audio, drawing, UI) and the particle emitters (advanced apart, see
 // FrameLaps.h: those of the scene and the ones that appear under them); what is left of the
-// whole frame is the game's own work. The engine's bridge around the step (bodies and
-// transforms kept in step) is neither, and is printed beside. Each play is checked: the level is won, and by the same frame
-// with the same bodies every time (a hash of where they end).
+// engine's frame (the scripted input is applied outside it) is the game's own work. The engine's
+// bridge around the step (bodies and transforms kept in step) is neither, and is printed beside.
+//
+// The game's share is a remainder of wall-clock laps, so one time slice lost to another process
+// (milliseconds, on a loaded machine) inside a lap of a few microseconds would outweigh the whole
+// play's game work in that share. A frame in which the thread was switched out is therefore left
+// out of every share alike (all shares come from the same frames, and how many were left out is
+// printed); the CPU time per simulated second counts every frame.
+//
+// Each play is checked: the level is won, and by the same frame with the same bodies every time
+// (a hash of where they end).
 
 #include "FrameLaps.h"
 
@@ -46,6 +54,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -60,6 +69,13 @@ double cpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Times this thread has given up the processor, by its own wait or taken off by the scheduler.
+long contextSwitches() {
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return u.ru_nvcsw + u.ru_nivcsw;
 }
 
 // Adds up Box2D's own measure of each step, read right after the physics subsystem took it.
@@ -110,11 +126,18 @@ Weight heaviestLevel(const fs::path& data) {
     return best;
 }
 
+// The timed shares of the frames kept (see above).
+struct Shares {
+    double total = 0, physics = 0, step = 0, engineShares = 0, particles = 0;
+    int frames = 0;
+};
+
 struct Play {
     int frames = 0;
     bool won = false;
     uint64_t hash = 0; // where the bodies end
-    double cpu = 0, total = 0, physics = 0, step = 0, engineShares = 0, particles = 0;
+    double cpu = 0;
+    Shares kept;
     long steps = 0, liveParticles = 0; // at the end
 };
 
@@ -142,19 +165,24 @@ Play play(const std::string& scene, const app::InputScript& script, const fs::pa
     for (auto* e : eng.world().findObjectsOfType<engine::ParticleSystem>(true)) particleStep.adopt(*e);
     const int last = script.actions().empty() ? 0 : script.actions().back().frame;
     const double cpu0 = cpuSeconds();
-    const auto t0 = Clock::now();
     while (p.frames < last + 600 && !level->MissionSuccessfulDisplayed && !level->MissionFailedDisplayed) {
         script.apply(++p.frames, eng);
+        const Shares before{0, physics.seconds, meter.seconds, others.seconds, particles.seconds};
+        const long switches = contextSwitches();
+        const auto t0 = Clock::now();
         eng.frame(1.f / 60.f);
+        const double frame = std::chrono::duration<double>(Clock::now() - t0).count();
+        if (contextSwitches() != switches) continue;
+        p.kept.total += frame;
+        p.kept.physics += physics.seconds - before.physics;
+        p.kept.step += meter.seconds - before.step;
+        p.kept.engineShares += others.seconds - before.engineShares;
+        p.kept.particles += particles.seconds - before.particles;
+        ++p.kept.frames;
     }
-    p.total = std::chrono::duration<double>(Clock::now() - t0).count();
     p.cpu = cpuSeconds() - cpu0;
     p.won = level->MissionSuccessfulDisplayed;
-    p.physics = physics.seconds;
-    p.step = meter.seconds;
     p.steps = meter.steps;
-    p.engineShares = others.seconds;
-    p.particles = particles.seconds;
     for (auto* e : eng.world().findObjectsOfType<engine::ParticleSystem>(true)) p.liveParticles += e->particleCount();
     for (const b2Body* b = ps.box2dWorld().GetBodyList(); b; b = b->GetNext()) {
         const b2Vec2 at = b->GetPosition();
@@ -191,15 +219,18 @@ void BM_HeaviestLevel(benchmark::State& state) {
         const Play p = play(heaviest.scene, *script, data);
         if (realPerSim.empty()) first = p;
         same = same && p.won && p.frames == first.frames && p.hash == first.hash;
-        const double game = p.total - p.physics - p.engineShares - p.particles;
+        const Shares& k = p.kept;
+        const double game = k.total - k.physics - k.engineShares - k.particles;
         realPerSim.push_back(p.cpu / (p.frames / 60.0));
-        overhead.push_back(game / p.step);
-        state.counters["frame_us"] = p.total / p.frames * 1e6;
-        state.counters["box2d_step_us"] = p.step / p.frames * 1e6;
-        state.counters["bridge_us"] = (p.physics - p.step) / p.frames * 1e6;
-        state.counters["audio_render_ui_us"] = p.engineShares / p.frames * 1e6;
-        state.counters["particles_us"] = p.particles / p.frames * 1e6;
-        state.counters["game_us"] = game / p.frames * 1e6;
+        overhead.push_back(game / k.step);
+        const double perFrame = 1e6 / std::max(k.frames, 1);
+        state.counters["frames_left_out"] = p.frames - k.frames;
+        state.counters["frame_us"] = k.total * perFrame;
+        state.counters["box2d_step_us"] = k.step * perFrame;
+        state.counters["bridge_us"] = (k.physics - k.step) * perFrame;
+        state.counters["audio_render_ui_us"] = k.engineShares * perFrame;
+        state.counters["particles_us"] = k.particles * perFrame;
+        state.counters["game_us"] = game * perFrame;
     }
     fs::remove_all(data);
     std::printf("heaviest level %s: %d bodies, %d particle emitters, %zu objects; won at frame %d, %ld steps, "
