@@ -32,6 +32,8 @@
 #include "game/GameTypes.h"
 #include "game/vehicles/VehicleControl.h"
 
+#include "FrameLaps.h"
+
 #include <benchmark/benchmark.h>
 #include <box2d/b2_world.h>
 
@@ -45,67 +47,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-/// Seconds spent in some subsystems' hooks, summed over the timed frames.
-struct Lap {
-    Clock::time_point started;
-    double seconds = 0;
-};
-
-// Subsystems run in the order they were added: one of these between two shares of a hook ends
-// the lap before it and starts the one after it on the same reading of the clock, so that the
-// clock's own cost falls once per hook into the game's remainder, not once per share.
-class Stopwatch final : public engine::Subsystem {
-public:
-    Stopwatch(Lap* ends, Lap* starts) : ends_(ends), starts_(starts) {}
-    void frameStart() override { mark(); }
-    void physicsStep() override { mark(); }
-    void frameEnd() override { mark(); }
-    void render() override { mark(); }
-    void sceneUnloading() override { mark(); }
-
-private:
-    void mark() {
-        const auto now = Clock::now();
-        if (ends_) ends_->seconds += std::chrono::duration<double>(now - ends_->started).count();
-        if (starts_) starts_->started = now;
-    }
-    Lap* ends_;
-    Lap* starts_;
-};
-
-// Advances the emitters it was handed, and those that appear as their children, once per frame.
-class ParticleStep final : public engine::Subsystem {
-public:
-    explicit ParticleStep(engine::Engine& eng) : eng_(eng) {}
-    void adopt(engine::ParticleSystem& ps) {
-        const bool playing = ps.isPlaying();
-        ps.setEnabled(false);
-        if (playing) ps.play();
-        emitters_.emplace_back(ps);
-    }
-    void frameEnd() override {
-        const float dt = eng_.clock().deltaTime();
-        live_ = 0;
-        std::erase_if(emitters_, [](const engine::Ref<engine::ParticleSystem>& r) { return !r; });
-        for (size_t i = 0, n = emitters_.size(); i < n; ++i)
-            for (const auto& child : emitters_[i]->gameObject().children())
-                if (auto* ps = child->getComponent<engine::ParticleSystem>(); ps && ps->enabled()) adopt(*ps);
-        for (const auto& r : emitters_) {
-            engine::ParticleSystem& ps = *r.get();
-            if (!ps.gameObject().activeInHierarchy()) continue;
-            ps.simulate(dt);
-            live_ += ps.particleCount();
-        }
-    }
-    int live() const { return live_; }
-
-private:
-    engine::Engine& eng_;
-    std::vector<engine::Ref<engine::ParticleSystem>> emitters_;
-    int live_ = 0;
-};
+using Clock = bench::LapClock;
+using bench::Lap;
+using bench::ParticleStep;
+using bench::Stopwatch;
 
 // Adds up Box2D's own time of each fixed step; it follows the physics in the step hook.
 class Box2DStepTime final : public engine::Subsystem {
