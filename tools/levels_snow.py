@@ -654,7 +654,7 @@ LEVELS[103] = {
 # and torpedoes the three floating above.
 LEVELS[104] = {
     "world": "snow",
-    "camera": (-2, 42, -1.2, 1.5),
+    "camera": (-2, 42, -2.2, 1.5),
     "arrow": "right",
     "hint": "mineBuster",
     "ground": deep_harbour(44, 56),
