@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -36,6 +37,15 @@ struct ToolParts {
 };
 
 template <class T> bool has(engine::GameObject& o) { return o.getComponent<T>() != nullptr; }
+
+// A tool's part as the controller finds it: its first name a child of the root or, on a vehicle
+// that mounts the tool deeper (the fire helicopter's hose on its body), a descendant.
+engine::GameObject* partOf(engine::GameObject& root, const std::string& path) {
+    if (engine::GameObject* o = root.find(path)) return o;
+    const size_t slash = path.find('/');
+    engine::GameObject* first = root.findDescendant(path.substr(0, slash));
+    return first && slash != std::string::npos ? first->find(path.substr(slash + 1)) : first;
+}
 
 const std::map<Tool, ToolParts>& toolParts() {
     static const std::map<Tool, ToolParts> parts{
@@ -84,7 +94,7 @@ TEST_P(ShippedVehicles, CarryTheirSoundsToolsIconsSmokeAndSiren) {
         auto it = toolParts().find(tool);
         ASSERT_NE(it, toolParts().end()) << "a tool the drive levels have no vehicle for";
         const ToolParts& parts = it->second;
-        engine::GameObject* part = *parts.path ? root.find(parts.path) : p->hookObj.get();
+        engine::GameObject* part = *parts.path ? partOf(root, parts.path) : p->hookObj.get();
         ASSERT_NE(part, nullptr) << "the tool's part " << parts.path;
         EXPECT_TRUE(parts.carries(*part)) << part->path();
         if (*parts.tag) {
@@ -98,6 +108,6 @@ TEST_P(ShippedVehicles, CarryTheirSoundsToolsIconsSmokeAndSiren) {
 
 INSTANTIATE_TEST_SUITE_P(DriveLevels, ShippedVehicles,
                          ::testing::Values("DriveTest", "DriveTrain", "DriveCrane", "DriveBoat", "DriveSubmarine", "DriveTools",
-                                           "DrivePour", "DriveFire", "DriveWeapons"));
+                                           "DrivePour", "DriveFire", "DriveFireHelicopter", "DriveWeapons"));
 
 } // namespace
