@@ -9,6 +9,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRepaintListener.h"
+#include "engine/ui/UiTree.h"
 
 #include <cctype>
 #include <cmath>
@@ -24,6 +25,9 @@ struct Painter : Component, UiRepaintListener {
     void onUiRepaint() override { note(label); }
     static void describe(TypeBuilder<Painter>& t) { t.field("label", &Painter::label); }
 };
+
+Image& imageOf(GameObject* o) { return *o->getComponent<Image>(); }
+Painter& painterOf(GameObject* o) { return *o->getComponent<Painter>(); }
 
 // What a UI shows of the scene: the triangles it draws, the element on top at each point of a
 // grid over the screen, and the repaint listeners it calls.
@@ -135,9 +139,6 @@ TEST_P(UiTreeChange, ShowsWhatAFreshUiShows) {
     EXPECT_NE(after, before) << GetParam().what << ": the change shows";
 }
 
-Image& imageOf(GameObject* o) { return *o->getComponent<Image>(); }
-Painter& painterOf(GameObject* o) { return *o->getComponent<Painter>(); }
-
 INSTANTIATE_TEST_SUITE_P(
     Changes, UiTreeChange,
     ::testing::Values(
@@ -186,6 +187,20 @@ INSTANTIATE_TEST_SUITE_P(
         for (char ch : info.param.what) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return name;
     });
+
+TEST_F(UiTreeTest, ElementsAreKeptWhileOnlyPositionsTextsAndColoursChange) {
+    Canvas& c = *canvas->getComponent<Canvas>();
+    const auto kept = UiTree::current(nullptr, c);
+    a->getComponent<RectTransform>()->setAnchoredPosition({10, 20});
+    b->transform().setLocalRotation(15);
+    imageOf(this->c).color = {0, 0, 1, 1};
+    find("Canvas/Panel/B/Caption").getComponent<Label>()->text = "Stop";
+    setScreen({1280, 720});
+    eng.frames(3);
+    EXPECT_EQ(UiTree::current(kept, c), kept);
+    hidden->setActive(true);
+    EXPECT_NE(UiTree::current(kept, c), kept);
+}
 
 TEST_F(UiTreeTest, ARepaintThatHidesElementsLeavesTheRestOfThePassAsItWas) {
     struct Hider : Component, UiRepaintListener {
