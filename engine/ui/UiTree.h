@@ -3,9 +3,9 @@
 // it — its RectTransform, its graphics, its repaint listeners, the mask that clips what it draws.
 // Finding those means testing every component of every element for several interfaces, several
 // times a frame; a tree is made once and kept for as long as the canvas object's tree stamp
-// (GameObject::treeStamp) says that no element came, went, moved, showed or hid and no component
-// came, went, or was enabled or disabled. Positions and sizes are never kept: every pass places
-// the elements afresh, as they stand.
+// (GameObject::treeStamp) says that no element came, went, changed parent, showed or hid, and
+// no component came, went, or was enabled or disabled. Positions and sizes are never kept:
+// every pass places the elements afresh, as they stand.
 //
 //   UiTree::current(kept, canvas)   `kept` while it still describes the canvas, else a new tree
 //   place(visit)                    visit(element, placement) for each element in drawing order
