@@ -20,6 +20,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && g
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (gameObject_) gameObject_->noteTreeChange();
     if (!gameObject_ || !gameObject_->live_ || !gameObject_->activeInHierarchy_) return;
     World& w = gameObject_->world();
     w.participate(*this, enabled);

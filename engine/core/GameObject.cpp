@@ -28,6 +28,7 @@ void GameObject::setName(std::string name) {
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    noteTreeChange();
     if (!live_) return;
     refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
@@ -39,6 +40,13 @@ void GameObject::refreshActiveInHierarchy(bool parentActive) {
     world_->activationChanged(*this, now);
     // A callback above may have deactivated us again; children follow what we are now.
     for (size_t i = 0; i < children_.size(); ++i) children_.items()[i]->refreshActiveInHierarchy(activeInHierarchy_);
+}
+
+void GameObject::noteTreeChange() {
+    // One counter for all objects: a stamp is never handed out twice.
+    static uint64_t stamps = 0;
+    const uint64_t stamp = ++stamps;
+    for (GameObject* o = this; o; o = o->parent_) o->treeStamp_ = stamp;
 }
 
 GameObject& GameObject::root() {
@@ -89,12 +97,14 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
         Log::error("Cannot move '" + path() + "': it is not placed in the world.");
         return;
     }
+    noteTreeChange(); // the old ancestors lost it
     parent_ = parent;
     Transform::noteEdit();
     if (parent)
         parent->children_.push_back(std::move(self));
     else
         world_->sceneRoots_.push_back(std::move(self));
+    noteTreeChange();
     if (keepWorldPose) {
         transform_.setPosition(pos);
         transform_.setRotation(rot);
@@ -109,6 +119,7 @@ GameObject& GameObject::addDetachedChild(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
     Transform::noteEdit();
     children_.push_back(std::move(child));
+    noteTreeChange();
     GameObject& placed = *children_.items().back();
     if (indexed_) world_->indexTree(placed);
     return placed;
@@ -144,6 +155,7 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component, const 
     c.gameObject_ = this;
     c.type_ = &type;
     components_.push_back(std::move(component));
+    noteTreeChange();
     if (live_) world_->componentAdded(c);
     return c;
 }

@@ -73,6 +73,11 @@ public:
     bool persistent() const;
     /// Destroyed at the end of this frame (by World::destroy on it or an ancestor).
     bool destroyPending() const;
+    /// Changes whenever the tree below this object (itself included) gains, loses or moves an
+    /// object, shows or hides one, or gains, loses, enables or disables a component: a reader that
+    /// finds the stamp it saw last knows the tree is made up as it was (the UI keeps what it looks
+    /// up on its elements by this). Positions and component fields are not covered.
+    uint64_t treeStamp() const { return treeStamp_; }
 
     template <class T, class... Args> T& addComponent(Args&&... args);
     /// Adds a component made elsewhere (scene loader, copies); its type table must be set.
@@ -93,6 +98,7 @@ private:
     friend class World;
     friend class Component;
     void refreshActiveInHierarchy(bool parentActive);
+    void noteTreeChange(); // a new stamp for this object and every ancestor
     template <class F> void forEachInTree(bool includeInactive, F&& f) const;
 
     World* world_;
@@ -105,6 +111,7 @@ private:
     bool destroyMarked_ = false;
     bool indexed_ = false; // in the world's name index: placed in the tree
     size_t nameSlot_ = 0;  // where in its name's entry of that index
+    uint64_t treeStamp_ = 0;
     GameObject* parent_ = nullptr;
     SiblingList children_;
     std::vector<std::unique_ptr<Component>> components_;

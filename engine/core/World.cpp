@@ -56,6 +56,7 @@ GameObject& World::attach(std::unique_ptr<GameObject> root, GameObject* parent) 
         parent->children_.push_back(std::move(root));
     else
         sceneRoots_.push_back(std::move(root));
+    if (parent) parent->noteTreeChange();
     indexTree(o);
     return o;
 }
@@ -377,6 +378,7 @@ void World::destroyNow(GameObject& object) {
     retire(object);
     // Out of its list at once, as every later callback of the frame expects; the list's hole
     // closes when it is next read, together with those of the siblings destroyed with it.
+    object.noteTreeChange();
     std::unique_ptr<GameObject> doomed = siblingsOf(object).takeOut(object);
     if (!doomed) return;
     unindexTree(*doomed);
@@ -391,6 +393,7 @@ void World::destroyComponentNow(Component& c) {
     stopRoutinesOf(c);
     auto it = std::find_if(o.components_.begin(), o.components_.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != o.components_.end()) o.components_.erase(it);
+    o.noteTreeChange();
 }
 
 void World::flushDestroyed() {

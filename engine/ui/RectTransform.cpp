@@ -86,10 +86,15 @@ RectTransform::Placement RectTransform::placeChild(const GameObject& child, cons
 }
 
 RectTransform::Placement RectTransform::placeInCanvas(const GameObject& child, const Placement& parent) {
+    return placeInCanvas(child, child.getComponent<RectTransform>(), parent);
+}
+
+RectTransform::Placement RectTransform::placeInCanvas(const GameObject& child, const RectTransform* r,
+                                                      const Placement& parent) {
     const Transform& t = child.transform();
     Placement out;
     Vec2 position = t.localPosition().xy();
-    if (const RectTransform* r = child.getComponent<RectTransform>()) {
+    if (r) {
         position = r->syncedPosition(parent.rect);
         out.rect = r->rectIn(parent.rect);
     }

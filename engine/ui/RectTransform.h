@@ -80,6 +80,8 @@ public:
     /// The same for a child known not to be a root canvas (anything below one): what walking a
     /// canvas top down uses.
     static Placement placeInCanvas(const GameObject& child, const Placement& parent);
+    /// The same with the child's RectTransform (null: it has none) already at hand.
+    static Placement placeInCanvas(const GameObject& child, const RectTransform* rect, const Placement& parent);
 
     static void describe(TypeBuilder<RectTransform>& t);
 

@@ -23,20 +23,6 @@ std::filesystem::path defaultFontTable() {
                             : std::filesystem::path(GAME_ASSETS_DIR) / "settings" / "fonts.json";
 }
 
-// Visits an active object and its active descendants in drawing order with their placements.
-template <class F> void walk(GameObject& o, const RectTransform::Placement& place, F& visit) {
-    visit(o, place);
-    for (const auto& child : o.children())
-        if (child->activeSelf()) walk(*child, RectTransform::placeInCanvas(*child, place), visit);
-}
-
-// The same without placements, for visits that do not need them.
-template <class F> void walkTree(GameObject& o, F& visit) {
-    visit(o);
-    for (const auto& child : o.children())
-        if (child->activeSelf()) walkTree(*child, visit);
-}
-
 template <class T> bool hasEnabled(const GameObject& o) {
     for (const auto& c : o.components())
         if (componentCast<T>(c.get()) && c->isActiveAndEnabled()) return true;
@@ -54,8 +40,8 @@ UiSystem* UiSystem::current() { return Engine::exists() ? Engine::current().subs
 
 void UiSystem::addCanvas(Canvas& canvas) {
     for (const auto& c : canvases_)
-        if (c.get() == &canvas) return;
-    canvases_.emplace_back(&canvas);
+        if (c.canvas.get() == &canvas) return;
+    canvases_.push_back({Ref<Canvas>(&canvas), nullptr});
 }
 
 // Canvases enabled before this system was added never found it; they join at the first frame.
@@ -74,15 +60,14 @@ void UiSystem::hookOverlay() {
     }
 }
 
-std::vector<Canvas*> UiSystem::liveCanvases() const {
-    std::vector<Canvas*> out;
-    for (const auto& ref : canvases_)
-        if (Canvas* c = ref.get(); c && c->isActiveAndEnabled() && c->isRoot()) out.push_back(c);
+std::vector<UiSystem::LiveCanvas> UiSystem::liveCanvases() const {
+    std::vector<LiveCanvas> out;
+    for (const KnownCanvas& known : canvases_)
+        if (Canvas* c = known.canvas.get(); c && c->isActiveAndEnabled() && c->isRoot()) {
+            known.elements = UiTree::current(std::move(known.elements), *c);
+            out.push_back({c, known.elements});
+        }
     return out;
-}
-
-template <class F> void UiSystem::forEachElement(F&& visit) const {
-    for (Canvas* c : liveCanvases()) walk(c->gameObject(), RectTransform::placementOf(c->gameObject()), visit);
 }
 
 bool UiSystem::filtersAccept(const GameObject& object, Vec2 point) {
@@ -97,11 +82,11 @@ bool UiSystem::filtersAccept(const GameObject& object, Vec2 point) {
 
 void UiSystem::gatherHitCandidates(std::vector<HitCandidate>& out) const {
     out.clear();
-    forEachElement([&](GameObject& o, const RectTransform::Placement& place) {
-        for (const auto& c : o.components())
-            if (auto* g = componentCast<Graphic>(c.get()); g && g->raycastTarget && g->isActiveAndEnabled())
-                out.push_back({g, place.toScreen, place.rect});
-    });
+    for (const LiveCanvas& live : liveCanvases())
+        live.elements->place([&](const UiTree::Element& e, const RectTransform::Placement& place) {
+            for (Graphic* g : live.elements->graphicsOf(e))
+                if (g->raycastTarget && g->isActiveAndEnabled()) out.push_back({g, place.toScreen, place.rect});
+        });
 }
 
 Graphic* UiSystem::topmostHit(const std::vector<HitCandidate>& candidates, Vec2 point) const {
@@ -225,21 +210,19 @@ void UiSystem::updateTouches() {
 }
 
 void UiSystem::repaint() {
-    std::vector<Ref<Component>> listeners;
-    auto gather = [&](GameObject& o) {
-        for (const auto& c : o.components())
-            if (componentCast<UiRepaintListener>(c.get())) listeners.emplace_back(c.get());
-    };
-    for (Canvas* canvas : liveCanvases()) walkTree(canvas->gameObject(), gather);
-    for (const auto& ref : listeners)
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) componentCast<UiRepaintListener>(c)->onUiRepaint();
+    // Every listener of every canvas as they stand now, whatever the first calls change (the
+    // trees held here stay as they were made).
+    const std::vector<LiveCanvas> live = liveCanvases();
+    for (const LiveCanvas& canvas : live)
+        for (const UiTree::RepaintListener& l : canvas.elements->repaintListeners())
+            if (Component* c = l.component.get(); c && c->isActiveAndEnabled()) l.listener->onUiRepaint();
 }
 
 void UiSystem::frameStart() {
     if (!adopted_) adoptExisting();
     hookOverlay();
-    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
-    for (Canvas* c : liveCanvases()) c->updateTransform();
+    std::erase_if(canvases_, [](const KnownCanvas& c) { return !c.canvas; });
+    for (const LiveCanvas& live : liveCanvases()) live.canvas->updateTransform();
     inPointerPass_ = true;
     passHitsValid_ = false;
     updateMouse();
@@ -254,25 +237,17 @@ void UiSystem::frameEnd() { repaint(); }
 void UiSystem::draw(RenderBackend& backend) {
     if (!batch_ || &batch_->backend() != &backend) batch_.emplace(backend);
     const bool drawsPixels = dynamic_cast<NullRenderBackend*>(&backend) == nullptr;
-    for (Canvas* canvas : liveCanvases()) {
-        canvas->updateTransform();
-        const float scale = canvas->scaleFactor();
-        // Drawing changes no mask, so siblings in a row share their parent's answer, and objects
-        // that draw nothing never ask.
-        const GameObject* askedFor = nullptr;
-        const RectMask* mask = nullptr;
-        auto visit = [&](GameObject& o, const RectTransform::Placement& place) {
-            for (const auto& c : o.components())
-                if (auto* g = componentCast<Graphic>(c.get()); g && g->isActiveAndEnabled()) {
-                    if (!o.parent()) mask = nullptr;
-                    else if (o.parent() != askedFor) mask = RectMask::clipping(*o.parent());
-                    askedFor = o.parent();
-                    if (mask) batch_->setClip(mask->screenCorners());
+    for (const LiveCanvas& live : liveCanvases()) {
+        live.canvas->updateTransform();
+        const float scale = live.canvas->scaleFactor();
+        live.elements->place([&](const UiTree::Element& e, const RectTransform::Placement& place) {
+            for (Graphic* g : live.elements->graphicsOf(e))
+                if (g->isActiveAndEnabled()) {
+                    if (const RectMask* mask = live.elements->clipOf(e)) batch_->setClip(mask->screenCorners());
                     else batch_->clearClip();
                     g->draw({*batch_, textures_, place.toScreen, place.rect, scale, drawsPixels});
                 }
-        };
-        walk(canvas->gameObject(), RectTransform::placementOf(canvas->gameObject()), visit);
+        });
     }
     batch_->clearClip();
     batch_->flush();

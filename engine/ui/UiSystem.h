@@ -15,8 +15,9 @@
 //
 // Hit testing walks the canvases in reverse drawing order: later canvases, later siblings and
 // children over their parents come first. The pointers of one frame share one walk of the tree,
-// taken again only after a handler ran (it may have shown, hidden or moved elements). A press on one element released over another is no
-// click. The mouse's events come from its primary button.
+// taken again only after a handler ran (it may have shown, hidden or moved elements). A press on
+// one element released over another is no click. The mouse's events come from its primary button.
+// Each canvas's elements and what the passes look up on them are kept between passes (UiTree).
 
 #include "engine/core/Object.h"
 #include "engine/core/Subsystem.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/PointerListener.h"
 #include "engine/ui/TextureCache.h"
+#include "engine/ui/UiTree.h"
 
 #include <filesystem>
 #include <map>
@@ -80,10 +82,19 @@ private:
     Graphic* topmostHit(const std::vector<HitCandidate>& candidates, Vec2 screenPoint) const;
     void gatherHitCandidates(std::vector<HitCandidate>& out) const;
 
+    struct LiveCanvas {
+        Canvas* canvas;
+        std::shared_ptr<const UiTree> elements;
+    };
+    struct KnownCanvas {
+        Ref<Canvas> canvas;
+        mutable std::shared_ptr<const UiTree> elements; // kept between passes while it holds
+    };
+
     void adoptExisting();
     void hookOverlay();
-    template <class F> void forEachElement(F&& visit) const;
-    std::vector<Canvas*> liveCanvases() const;
+    /// The enabled root canvases, bottom first, each with its elements as they are now.
+    std::vector<LiveCanvas> liveCanvases() const;
     GameObject* listenerTarget(Vec2 screenPoint);
     static GameObject* listenerOf(Graphic* hit);
     static bool filtersAccept(const GameObject& object, Vec2 screenPoint);
@@ -99,7 +110,7 @@ private:
 
     FontLibrary fonts_;
     TextureCache textures_;
-    std::vector<Ref<Canvas>> canvases_;
+    std::vector<KnownCanvas> canvases_;
     std::map<int, Pointer> pointers_;
     // The pointer pass's hit candidates in drawing order; empty-and-stale outside the pass.
     std::vector<HitCandidate> passHits_;

@@ -1,0 +1,79 @@
+#pragma once
+// UiTree: a root canvas's active elements in drawing order, each with what the UI's passes ask of
+// it — its RectTransform, its graphics, its repaint listeners, the mask that clips what it draws.
+// Finding those means testing every component of every element for several interfaces, several
+// times a frame; a tree is made once and kept for as long as the canvas object's tree stamp
+// (GameObject::treeStamp) says that no element came, went, changed parent, showed or hid, and
+// no component came, went, or was enabled or disabled. Positions and sizes are never kept:
+// every pass places the elements afresh, as they stand.
+//
+//   UiTree::current(kept, canvas)   `kept` while it still describes the canvas, else a new tree
+//   place(visit)                    visit(element, placement) for each element in drawing order
+//   graphicsOf(element)             its graphics, in component order
+//   clipOf(element)                 the enabled mask nearest above it, or null
+//   repaintListeners()              every UiRepaintListener component, in drawing order
+
+#include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class Component;
+class GameObject;
+class Graphic;
+class RectMask;
+class UiRepaintListener;
+
+class UiTree {
+public:
+    struct Element {
+        GameObject* object;
+        const RectTransform* rect; ///< null for an element without one
+        int parent;                ///< index of the parent element; -1 for the canvas's own object
+        const RectMask* clip;      ///< nearest enabled mask above (not for the canvas's own object)
+        uint32_t firstGraphic, graphicsEnd;
+    };
+    struct RepaintListener {
+        Ref<Component> component; // a repaint may destroy components
+        UiRepaintListener* listener;
+    };
+
+    static std::shared_ptr<const UiTree> current(std::shared_ptr<const UiTree> kept, Canvas& canvas);
+
+    const std::vector<Element>& elements() const { return elements_; }
+    std::span<Graphic* const> graphicsOf(const Element& e) const {
+        return {graphics_.data() + e.firstGraphic, graphics_.data() + e.graphicsEnd};
+    }
+    const RectMask* clipOf(const Element& e) const;
+    const std::vector<RepaintListener>& repaintListeners() const { return repaintListeners_; }
+
+    /// Places each element from its parent's placement and visits it, parents before children:
+    /// what a walk of the canvas top down does.
+    template <class F> void place(F&& visit) const {
+        std::vector<RectTransform::Placement> at(elements_.size());
+        for (size_t i = 0; i < elements_.size(); ++i) {
+            const Element& e = elements_[i];
+            at[i] = e.parent < 0 ? RectTransform::placementOf(*e.object)
+                                 : RectTransform::placeInCanvas(*e.object, e.rect, at[e.parent]);
+            visit(e, at[i]);
+        }
+    }
+
+private:
+    explicit UiTree(Canvas& canvas);
+    void add(GameObject& object, int parent);
+
+    Ref<Canvas> canvas_;
+    uint64_t stamp_ = 0;
+    std::vector<Element> elements_;
+    std::vector<Graphic*> graphics_;
+    std::vector<RepaintListener> repaintListeners_;
+};
+
+} // namespace engine
