@@ -26,6 +26,9 @@ inline std::filesystem::path uniqueTempDir(const std::string& tag) {
     static std::atomic<int> counter{0};
     auto dir = std::filesystem::temp_directory_path() /
                ("game-test-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    // A folder of this name can only be left over from a killed run whose process id came round
+    // again: nothing of this run is in it, and a test that copies files in must find it empty.
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "scenes");
     std::filesystem::create_directories(dir / "templates");
     std::filesystem::create_directories(dir / "settings");
