@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace engine {
 
@@ -930,11 +931,29 @@ std::optional<RaycastHit2D> PhysicsSystem::solidLinecast(Vec2 from, Vec2 to, uin
     return ray.result();
 }
 
-// Past this many colliders in the box, testing each segment against all of them costs more
-// than a walk down the tree.
+// Past this many colliders in the box (or as many as there are segments, when more), sorting
+// them into a grid costs more than a walk down the tree for each segment.
 constexpr size_t kMostCastCandidates = 64;
+// Cells along the grid's longer side at most; about as many cells as candidates, kept square.
+constexpr int kGridSide = 64;
 
-PhysicsSystem::SolidCaster PhysicsSystem::solidCaster(Vec2 lo, Vec2 hi, uint32_t layerMask) {
+namespace {
+
+// The cell of `count` along one axis that holds `v`. It never decreases as `v` grows (the ends
+// take everything beyond them), so two boxes that meet always share a cell, wherever they lie.
+int cellOf(float v, float origin, float cellsPerUnit, int count) {
+    const float cell = std::floor((v - origin) * cellsPerUnit);
+    return cell >= float(count - 1) ? count - 1 : cell > 0 ? static_cast<int>(cell) : 0;
+}
+
+int cellsAlong(float side, float longest, int most) {
+    if (!(side > 0) || !(longest < INFINITY)) return 1;
+    return std::clamp(static_cast<int>(std::ceil(float(most) * (side / longest))), 1, most);
+}
+
+} // namespace
+
+PhysicsSystem::SolidCaster PhysicsSystem::solidCaster(Vec2 lo, Vec2 hi, uint32_t layerMask, size_t segments) {
     attachOrphans();
     castCandidates_.clear();
     const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
@@ -942,14 +961,15 @@ PhysicsSystem::SolidCaster PhysicsSystem::solidCaster(Vec2 lo, Vec2 hi, uint32_t
         PhysicsSystem& system;
         const b2BroadPhase& broadPhase;
         uint32_t layerMask;
+        size_t most;
         bool QueryCallback(int32 proxyId) {
             auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
             Collider2D* c = colliderOf(proxy->fixture);
             if (c && system.accepts(*c, proxy->fixture->IsSensor(), layerMask))
                 system.castCandidates_.push_back({proxy->fixture, proxy->childIndex, broadPhase.GetFatAABB(proxyId), c});
-            return system.castCandidates_.size() <= kMostCastCandidates;
+            return system.castCandidates_.size() <= most;
         }
-    } finder{*this, broadPhase, layerMask};
+    } finder{*this, broadPhase, layerMask, std::max(kMostCastCandidates, segments)};
     const bool finite = std::isfinite(lo.x) && std::isfinite(lo.y) && std::isfinite(hi.x) && std::isfinite(hi.y);
     if (finite) {
         b2AABB box;
@@ -957,12 +977,70 @@ PhysicsSystem::SolidCaster PhysicsSystem::solidCaster(Vec2 lo, Vec2 hi, uint32_t
         box.upperBound = engine::toB2(hi);
         broadPhase.Query(&finder, box);
     }
-    return SolidCaster(*this, layerMask, !finite || castCandidates_.size() > kMostCastCandidates);
+    SolidCaster caster(*this, layerMask, !finite || castCandidates_.size() > finder.most);
+    if (!caster.throughTree_) binCastCandidates(caster, lo, hi);
+    return caster;
+}
+
+void PhysicsSystem::binCastCandidates(SolidCaster& caster, Vec2 lo, Vec2 hi) {
+    const Vec2 size = hi - lo;
+    const float longest = std::max(size.x, size.y);
+    const int most = std::clamp(static_cast<int>(std::ceil(std::sqrt(float(castCandidates_.size())))), 1, kGridSide);
+    caster.origin_ = lo;
+    caster.columns_ = cellsAlong(size.x, longest, most);
+    caster.rows_ = cellsAlong(size.y, longest, most);
+    caster.cellsPerUnit_ = {caster.columns_ > 1 ? float(caster.columns_) / size.x : 0.f,
+                            caster.rows_ > 1 ? float(caster.rows_) / size.y : 0.f};
+    // Counted into cell c + 2, summed, then filled through cell c + 1: each start moves up to its
+    // cell's end, which is the next cell's start.
+    auto& start = castCellStart_;
+    start.assign(size_t(caster.columns_) * size_t(caster.rows_) + 2, 0);
+    const auto eachCandidate = [&](auto&& visit) {
+        for (size_t i = 0; i < castCandidates_.size(); ++i) {
+            const b2AABB& box = castCandidates_[i].box;
+            caster.forCellsOf(fromB2(box.lowerBound), fromB2(box.upperBound), [&](int cell) { visit(int(i), cell); });
+        }
+    };
+    eachCandidate([&](int, int cell) { ++start[size_t(cell) + 2]; });
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    castCellItems_.resize(size_t(start.back()));
+    eachCandidate([&](int i, int cell) { castCellItems_[size_t(start[size_t(cell) + 1]++)] = i; });
+}
+
+template <class Visit>
+void PhysicsSystem::SolidCaster::forCellsOf(Vec2 lo, Vec2 hi, Visit&& visit) const {
+    const int x0 = cellOf(lo.x, origin_.x, cellsPerUnit_.x, columns_), x1 = cellOf(hi.x, origin_.x, cellsPerUnit_.x, columns_);
+    const int y0 = cellOf(lo.y, origin_.y, cellsPerUnit_.y, rows_), y1 = cellOf(hi.y, origin_.y, cellsPerUnit_.y, rows_);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) visit(y * columns_ + x);
+}
+
+std::span<const int> PhysicsSystem::SolidCaster::candidatesNear(Vec2 lo, Vec2 hi) const {
+    const std::vector<int>& start = system_->castCellStart_;
+    const int* items = system_->castCellItems_.data();
+    std::vector<int>& near = system_->castNear_;
+    const auto cellItems = [&](int cell) { return std::span<const int>(items + start[size_t(cell)], items + start[size_t(cell) + 1]); };
+    // Most segments are short and meet one cell, whose list is already in the tree's order.
+    int cells = 0, first = 0;
+    forCellsOf(lo, hi, [&](int cell) {
+        if (cells++ == 0) {
+            first = cell;
+            return;
+        }
+        if (cells == 2) near.assign(cellItems(first).begin(), cellItems(first).end());
+        near.insert(near.end(), cellItems(cell).begin(), cellItems(cell).end());
+    });
+    if (cells == 1) return cellItems(first);
+    // A candidate over several of the cells is listed in each.
+    std::sort(near.begin(), near.end());
+    near.erase(std::unique(near.begin(), near.end()), near.end());
+    return near;
 }
 
 // b2World::RayCast over a list in the tree's order: the tree only skips boxes the segment (cut
 // at the nearest hit so far) misses, and a fixture outside its box is never hit, so testing the
-// listed ones whose box meets the segment reports the same hits in the same order.
+// listed ones whose box meets the segment reports the same hits in the same order. The grid
+// only leaves out candidates whose box misses the segment's.
 std::optional<RaycastHit2D> PhysicsSystem::SolidCaster::cast(Vec2 from, Vec2 to) const {
     if (throughTree_) return system_->solidLinecast(from, to, layerMask_);
     const float length = Vec2::distance(from, to);
@@ -975,7 +1053,8 @@ std::optional<RaycastHit2D> PhysicsSystem::SolidCaster::cast(Vec2 from, Vec2 to)
     input.p2 = engine::toB2(*end);
     input.maxFraction = 1.0f;
     const b2Vec2 lo = b2Min(input.p1, input.p2), hi = b2Max(input.p1, input.p2);
-    for (const CastCandidate& c : system_->castCandidates_) {
+    for (int i : candidatesNear(fromB2(lo), fromB2(hi))) {
+        const CastCandidate& c = system_->castCandidates_[size_t(i)];
         if (c.box.lowerBound.x > hi.x || c.box.lowerBound.y > hi.y || lo.x > c.box.upperBound.x || lo.y > c.box.upperBound.y)
             continue;
         b2RayCastOutput output;

@@ -131,7 +131,11 @@ private:
     Color colorAt(float lifeFraction) const;
     void spawn(const Affine2& toWorld);
     void emitBursts(double from, double to, bool includeFrom, const Affine2& toWorld);
-    struct Move;
+    // A particle's move of the frame: its velocity after gravity, its end in its own space, and the
+    // segment in the world.
+    struct Move {
+        Vec2 velocity, to, worldFrom, worldTo;
+    };
     Move travel(const Particle& p, float dt, Vec2 gravity, const Affine2& toWorld) const;
     void move(Particle& p, const Move& m, const Affine2& toWorld, const Affine2& toLocal, const PhysicsSystem::SolidCaster* caster);
     void reportHits();
@@ -145,6 +149,7 @@ private:
     RuntimeOnly<double> owed_;     // fractional particles owed by the rate
     RuntimeOnly<bool> cycleFresh_; // bursts at time 0 are still due
     RuntimeOnly<std::vector<Ref<GameObject>>> hits_;
+    RuntimeOnly<std::vector<Move>> moves_; // the frame's moves, beside the particles, kept to be reused
 };
 
 } // namespace engine
