@@ -934,6 +934,8 @@ std::optional<RaycastHit2D> PhysicsSystem::solidLinecast(Vec2 from, Vec2 to, uin
 // Past this many colliders in the box (or as many as there are segments, when more), sorting
 // them into a grid costs more than a walk down the tree for each segment.
 constexpr size_t kMostCastCandidates = 64;
+// Up to this many candidates, each segment goes over all of them: finding its cell costs more.
+constexpr size_t kFewCastCandidates = 8;
 // Cells along the grid's longer side at most; about as many cells as candidates, kept square.
 constexpr int kGridSide = 64;
 
@@ -941,8 +943,9 @@ namespace {
 
 // The cell of `count` along one axis that holds `v`. It never decreases as `v` grows (the ends
 // take everything beyond them), so two boxes that meet always share a cell, wherever they lie.
+// (Truncation is the floor here: what falls below the first cell is taken by it anyway.)
 int cellOf(float v, float origin, float cellsPerUnit, int count) {
-    const float cell = std::floor((v - origin) * cellsPerUnit);
+    const float cell = (v - origin) * cellsPerUnit;
     return cell >= float(count - 1) ? count - 1 : cell > 0 ? static_cast<int>(cell) : 0;
 }
 
@@ -978,7 +981,10 @@ PhysicsSystem::SolidCaster PhysicsSystem::solidCaster(Vec2 lo, Vec2 hi, uint32_t
         broadPhase.Query(&finder, box);
     }
     SolidCaster caster(*this, layerMask, !finite || castCandidates_.size() > finder.most);
-    if (!caster.throughTree_) binCastCandidates(caster, lo, hi);
+    castEveryCandidate_.resize(castCandidates_.size());
+    std::iota(castEveryCandidate_.begin(), castEveryCandidate_.end(), 0);
+    caster.binned_ = !caster.throughTree_ && castCandidates_.size() > kFewCastCandidates;
+    if (caster.binned_) binCastCandidates(caster, lo, hi);
     return caster;
 }
 
@@ -998,7 +1004,9 @@ void PhysicsSystem::binCastCandidates(SolidCaster& caster, Vec2 lo, Vec2 hi) {
     const auto eachCandidate = [&](auto&& visit) {
         for (size_t i = 0; i < castCandidates_.size(); ++i) {
             const b2AABB& box = castCandidates_[i].box;
-            caster.forCellsOf(fromB2(box.lowerBound), fromB2(box.upperBound), [&](int cell) { visit(int(i), cell); });
+            const SolidCaster::CellRange r = caster.cellsOf(fromB2(box.lowerBound), fromB2(box.upperBound));
+            for (int y = std::max(r.y0 - 1, 0); y <= r.y1; ++y)
+                for (int x = std::max(r.x0 - 1, 0); x <= r.x1; ++x) visit(int(i), y * caster.columns_ + x);
         }
     };
     eachCandidate([&](int, int cell) { ++start[size_t(cell) + 2]; });
@@ -1007,34 +1015,40 @@ void PhysicsSystem::binCastCandidates(SolidCaster& caster, Vec2 lo, Vec2 hi) {
     eachCandidate([&](int i, int cell) { castCellItems_[size_t(start[size_t(cell) + 1]++)] = i; });
 }
 
-template <class Visit>
-void PhysicsSystem::SolidCaster::forCellsOf(Vec2 lo, Vec2 hi, Visit&& visit) const {
-    const int x0 = cellOf(lo.x, origin_.x, cellsPerUnit_.x, columns_), x1 = cellOf(hi.x, origin_.x, cellsPerUnit_.x, columns_);
-    const int y0 = cellOf(lo.y, origin_.y, cellsPerUnit_.y, rows_), y1 = cellOf(hi.y, origin_.y, cellsPerUnit_.y, rows_);
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) visit(y * columns_ + x);
+PhysicsSystem::SolidCaster::CellRange PhysicsSystem::SolidCaster::cellsOf(Vec2 lo, Vec2 hi) const {
+    return {cellOf(lo.x, origin_.x, cellsPerUnit_.x, columns_), cellOf(lo.y, origin_.y, cellsPerUnit_.y, rows_),
+            cellOf(hi.x, origin_.x, cellsPerUnit_.x, columns_), cellOf(hi.y, origin_.y, cellsPerUnit_.y, rows_)};
 }
 
+// Each candidate is listed in the cells its box meets and in those one step left of and below
+// them. A box that meets it and reaches over at most two cells each way has its lowest corner in
+// one of those (the candidate's lowest cell is at most the box's highest, which is at most one
+// past its lowest), so that corner's cell lists it, once and in the tree's order. Longer segments
+// go over every candidate.
 std::span<const int> PhysicsSystem::SolidCaster::candidatesNear(Vec2 lo, Vec2 hi) const {
+    if (!binned_) return system_->castEveryCandidate_;
+    const CellRange r = cellsOf(lo, hi);
+    if (r.x1 - r.x0 > 1 || r.y1 - r.y0 > 1) return system_->castEveryCandidate_;
+    const int cell = r.y0 * columns_ + r.x0;
     const std::vector<int>& start = system_->castCellStart_;
-    const int* items = system_->castCellItems_.data();
-    std::vector<int>& near = system_->castNear_;
-    const auto cellItems = [&](int cell) { return std::span<const int>(items + start[size_t(cell)], items + start[size_t(cell) + 1]); };
-    // Most segments are short and meet one cell, whose list is already in the tree's order.
-    int cells = 0, first = 0;
-    forCellsOf(lo, hi, [&](int cell) {
-        if (cells++ == 0) {
-            first = cell;
-            return;
-        }
-        if (cells == 2) near.assign(cellItems(first).begin(), cellItems(first).end());
-        near.insert(near.end(), cellItems(cell).begin(), cellItems(cell).end());
-    });
-    if (cells == 1) return cellItems(first);
-    // A candidate over several of the cells is listed in each.
-    std::sort(near.begin(), near.end());
-    near.erase(std::unique(near.begin(), near.end()), near.end());
-    return near;
+    return {system_->castCellItems_.data() + start[size_t(cell)], system_->castCellItems_.data() + start[size_t(cell) + 1]};
+}
+
+// The segment cast below runs from `from` to a point the rounding of its length and direction
+// may move a few float steps off `to`; the box around both ends with far more than that to spare
+// holds it. A candidate whose box misses that box is left out below, so with none left there is
+// nothing to hit — which is what most particle moves find, spared the square roots.
+bool PhysicsSystem::SolidCaster::mayHit(Vec2 from, Vec2 to) const {
+    if (system_->castCandidates_.empty()) return false;
+    const float spare = 1e-5f * (std::fabs(from.x) + std::fabs(from.y) + std::fabs(to.x) + std::fabs(to.y));
+    const Vec2 lo{std::min(from.x, to.x) - spare, std::min(from.y, to.y) - spare};
+    const Vec2 hi{std::max(from.x, to.x) + spare, std::max(from.y, to.y) + spare};
+    for (int i : candidatesNear(lo, hi)) {
+        const b2AABB& box = system_->castCandidates_[size_t(i)].box;
+        if (!(box.lowerBound.x > hi.x || box.lowerBound.y > hi.y || lo.x > box.upperBound.x || lo.y > box.upperBound.y))
+            return true;
+    }
+    return false;
 }
 
 // b2World::RayCast over a list in the tree's order: the tree only skips boxes the segment (cut
@@ -1043,6 +1057,7 @@ std::span<const int> PhysicsSystem::SolidCaster::candidatesNear(Vec2 lo, Vec2 hi
 // only leaves out candidates whose box misses the segment's.
 std::optional<RaycastHit2D> PhysicsSystem::SolidCaster::cast(Vec2 from, Vec2 to) const {
     if (throughTree_) return system_->solidLinecast(from, to, layerMask_);
+    if (!mayHit(from, to)) return std::nullopt;
     const float length = Vec2::distance(from, to);
     if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
     SolidRayCollector ray(*system_, layerMask_, std::min(length, kLongestRay));

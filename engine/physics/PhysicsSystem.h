@@ -80,14 +80,21 @@ public:
         friend class PhysicsSystem;
         SolidCaster(PhysicsSystem& system, uint32_t layerMask, bool throughTree)
             : system_(&system), layerMask_(layerMask), throughTree_(throughTree) {}
-        /// Calls `visit` with the number of every grid cell that the box from `lo` to `hi` meets.
-        template <class Visit> void forCellsOf(Vec2 lo, Vec2 hi, Visit&& visit) const;
-        /// The candidates (their numbers, in the tree's order) in the cells the box meets.
+        struct CellRange {
+            int x0, y0, x1, y1;
+        };
+        /// The grid cells (columns x0..x1, rows y0..y1) that the box from `lo` to `hi` meets.
+        CellRange cellsOf(Vec2 lo, Vec2 hi) const;
+        /// The candidates (their numbers, in the tree's order) that the box may meet.
         std::span<const int> candidatesNear(Vec2 lo, Vec2 hi) const;
+        /// False when no candidate can be hit by the segment (nothing is worked out along it).
+        bool mayHit(Vec2 from, Vec2 to) const;
         PhysicsSystem* system_;
         uint32_t layerMask_;
         bool throughTree_; // the box holds too many colliders: a tree cast per segment is cheaper
-        // The grid: `columns_` by `rows_` cells from `origin_`, `cellsPerUnit_` of them a unit.
+        // The grid, when there are enough candidates to sort: `columns_` by `rows_` cells from
+        // `origin_`, `cellsPerUnit_` of them a unit.
+        bool binned_ = false;
         Vec2 origin_, cellsPerUnit_;
         int columns_ = 1, rows_ = 1;
     };
@@ -182,9 +189,9 @@ private:
     PhysicsSystem* previous_ = nullptr;
     struct CastCandidate;
     std::vector<CastCandidate> castCandidates_; // the last solidCaster's colliders, kept to be reused
-    // Its grid, row by row: cell c holds the candidates castCellItems_[castCellStart_[c] ..
-    // castCellStart_[c + 1]), in the tree's order; castNear_ gathers those of several cells.
-    std::vector<int> castCellStart_, castCellItems_, castNear_;
+    // Its grid, row by row: cell c lists the candidates castCellItems_[castCellStart_[c] ..
+    // castCellStart_[c + 1]), in the tree's order; castEveryCandidate_ lists them all.
+    std::vector<int> castCellStart_, castCellItems_, castEveryCandidate_;
 };
 
 } // namespace engine

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <optional>
+#include <unordered_set>
 
 namespace engine {
 
@@ -171,9 +172,7 @@ void ParticleSystem::move(Particle& p, const Move& m, const Affine2& toWorld, co
     p.velocity = local ? toLocal.applyDirection(bounced) : bounced;
     p.remaining -= lifetimeLoss * p.lifetime;
     GameObject& other = hit->collider->gameObject();
-    auto& hits = *hits_;
-    if (std::none_of(hits.begin(), hits.end(), [&](const Ref<GameObject>& h) { return h.get() == &other; }))
-        hits.emplace_back(&other);
+    if (hitObjects_->insert(&other).second) hits_->emplace_back(&other);
 }
 
 void ParticleSystem::simulate(float dt) {
@@ -207,6 +206,7 @@ void ParticleSystem::simulate(float dt) {
         if (lo.x <= hi.x) caster.emplace(physics->solidCaster(lo, hi, collidesWith.bits, moving));
     }
     hits_->clear();
+    hitObjects_->clear();
     for (size_t i = 0; i < ps.size();) {
         Particle& p = ps[i];
         p.remaining -= dt;
@@ -258,6 +258,7 @@ void ParticleSystem::reportHits() {
         }
     }
     hits_->clear();
+    hitObjects_->clear();
 }
 
 Bounds ParticleSystem::bounds() const {

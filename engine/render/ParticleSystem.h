@@ -35,6 +35,7 @@
 #include "engine/render/Sprite.h"
 
 #include <array>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -148,7 +149,9 @@ private:
     RuntimeOnly<double> cycleTime_;
     RuntimeOnly<double> owed_;     // fractional particles owed by the rate
     RuntimeOnly<bool> cycleFresh_; // bursts at time 0 are still due
-    RuntimeOnly<std::vector<Ref<GameObject>>> hits_;
+    RuntimeOnly<std::vector<Ref<GameObject>>> hits_; // in the order they were first hit
+    // The same, to tell at once whether an object is listed: a spray over a wide field hits many.
+    RuntimeOnly<std::unordered_set<const GameObject*>> hitObjects_;
     RuntimeOnly<std::vector<Move>> moves_; // the frame's moves, beside the particles, kept to be reused
 };
 
