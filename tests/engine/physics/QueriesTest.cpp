@@ -257,6 +257,21 @@ TEST_F(SolidLinecast, ACasterBinningItsCollidersMissesNoneOfThem) {
     }
 }
 
+TEST_F(SolidLinecast, ACasterFindsHitsRightAtTheEndOfAMoveFarFromTheOrigin) {
+    // Far out a float step is large, and a move ending on a face, or a few steps either side of
+    // it, is where a caster that left out a collider near the segment's end would show.
+    box("Far", {5000, 300}, {1, 1});
+    box("Near", {0.25f, 0.25f}, {0.02f, 0.02f});
+    for (const auto& [from, face] : {std::pair{Vec2{4990, 300.1f}, Vec2{4999.5f, 300.1f}}, {Vec2{0.2f, 0.1f}, Vec2{0.24f, 0.25f}}})
+        for (int steps = -3; steps <= 3; ++steps) {
+            Vec2 to = face;
+            for (int i = 0; i < std::abs(steps); ++i) to.x = std::nextafter(to.x, steps < 0 ? -INFINITY : INFINITY);
+            const Vec2 lo{std::min(from.x, to.x), std::min(from.y, to.y)}, hi{std::max(from.x, to.x), std::max(from.y, to.y)};
+            expectSameHit(physics->solidCaster(lo, hi, Physics2D::kAllLayers).cast(from, to),
+                          linecastThenRaycastAll(from, to, Physics2D::kAllLayers), std::to_string(to.x));
+        }
+}
+
 TEST_F(SolidLinecast, MatchesLinecastThenRaycastAllAcrossTheField) {
     // Segments from a lattice of starts in sixteen headings, short (a particle's frame) and long,
     // with and without the triggers reported, for every layer and with the rocks' layer left out.
