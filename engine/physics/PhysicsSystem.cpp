@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace engine {
 
@@ -930,11 +931,32 @@ std::optional<RaycastHit2D> PhysicsSystem::solidLinecast(Vec2 from, Vec2 to, uin
     return ray.result();
 }
 
-// Past this many colliders in the box, testing each segment against all of them costs more
-// than a walk down the tree.
+// Past this many colliders in the box (or as many as there are segments, when more), sorting
+// them into a grid costs more than a walk down the tree for each segment.
 constexpr size_t kMostCastCandidates = 64;
+// Up to this many candidates, each segment goes over all of them: finding its cell costs more.
+constexpr size_t kFewCastCandidates = 8;
+// Cells along the grid's longer side at most; about as many cells as candidates, kept square.
+constexpr int kGridSide = 64;
 
-PhysicsSystem::SolidCaster PhysicsSystem::solidCaster(Vec2 lo, Vec2 hi, uint32_t layerMask) {
+namespace {
+
+// The cell of `count` along one axis that holds `v`. It never decreases as `v` grows (the ends
+// take everything beyond them), so two boxes that meet always share a cell, wherever they lie.
+// (Truncation is the floor here: what falls below the first cell is taken by it anyway.)
+int cellOf(float v, float origin, float cellsPerUnit, int count) {
+    const float cell = (v - origin) * cellsPerUnit;
+    return cell >= float(count - 1) ? count - 1 : cell > 0 ? static_cast<int>(cell) : 0;
+}
+
+int cellsAlong(float side, float longest, int most) {
+    if (!(side > 0) || !(longest < INFINITY)) return 1;
+    return std::clamp(static_cast<int>(std::ceil(float(most) * (side / longest))), 1, most);
+}
+
+} // namespace
+
+PhysicsSystem::SolidCaster PhysicsSystem::solidCaster(Vec2 lo, Vec2 hi, uint32_t layerMask, size_t segments) {
     attachOrphans();
     castCandidates_.clear();
     const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
@@ -942,14 +964,15 @@ PhysicsSystem::SolidCaster PhysicsSystem::solidCaster(Vec2 lo, Vec2 hi, uint32_t
         PhysicsSystem& system;
         const b2BroadPhase& broadPhase;
         uint32_t layerMask;
+        size_t most;
         bool QueryCallback(int32 proxyId) {
             auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
             Collider2D* c = colliderOf(proxy->fixture);
             if (c && system.accepts(*c, proxy->fixture->IsSensor(), layerMask))
                 system.castCandidates_.push_back({proxy->fixture, proxy->childIndex, broadPhase.GetFatAABB(proxyId), c});
-            return system.castCandidates_.size() <= kMostCastCandidates;
+            return system.castCandidates_.size() <= most;
         }
-    } finder{*this, broadPhase, layerMask};
+    } finder{*this, broadPhase, layerMask, std::max(kMostCastCandidates, segments)};
     const bool finite = std::isfinite(lo.x) && std::isfinite(lo.y) && std::isfinite(hi.x) && std::isfinite(hi.y);
     if (finite) {
         b2AABB box;
@@ -957,14 +980,84 @@ PhysicsSystem::SolidCaster PhysicsSystem::solidCaster(Vec2 lo, Vec2 hi, uint32_t
         box.upperBound = engine::toB2(hi);
         broadPhase.Query(&finder, box);
     }
-    return SolidCaster(*this, layerMask, !finite || castCandidates_.size() > kMostCastCandidates);
+    SolidCaster caster(*this, layerMask, !finite || castCandidates_.size() > finder.most);
+    castEveryCandidate_.resize(castCandidates_.size());
+    std::iota(castEveryCandidate_.begin(), castEveryCandidate_.end(), 0);
+    caster.binned_ = !caster.throughTree_ && castCandidates_.size() > kFewCastCandidates;
+    if (caster.binned_) binCastCandidates(caster, lo, hi);
+    return caster;
+}
+
+void PhysicsSystem::binCastCandidates(SolidCaster& caster, Vec2 lo, Vec2 hi) {
+    const Vec2 size = hi - lo;
+    const float longest = std::max(size.x, size.y);
+    const int most = std::clamp(static_cast<int>(std::ceil(std::sqrt(float(castCandidates_.size())))), 1, kGridSide);
+    caster.origin_ = lo;
+    caster.columns_ = cellsAlong(size.x, longest, most);
+    caster.rows_ = cellsAlong(size.y, longest, most);
+    caster.cellsPerUnit_ = {caster.columns_ > 1 ? float(caster.columns_) / size.x : 0.f,
+                            caster.rows_ > 1 ? float(caster.rows_) / size.y : 0.f};
+    // Counted into cell c + 2, summed, then filled through cell c + 1: each start moves up to its
+    // cell's end, which is the next cell's start.
+    auto& start = castCellStart_;
+    start.assign(size_t(caster.columns_) * size_t(caster.rows_) + 2, 0);
+    const auto eachCandidate = [&](auto&& visit) {
+        for (size_t i = 0; i < castCandidates_.size(); ++i) {
+            const b2AABB& box = castCandidates_[i].box;
+            const SolidCaster::CellRange r = caster.cellsOf(fromB2(box.lowerBound), fromB2(box.upperBound));
+            for (int y = std::max(r.y0 - 1, 0); y <= r.y1; ++y)
+                for (int x = std::max(r.x0 - 1, 0); x <= r.x1; ++x) visit(int(i), y * caster.columns_ + x);
+        }
+    };
+    eachCandidate([&](int, int cell) { ++start[size_t(cell) + 2]; });
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    castCellItems_.resize(size_t(start.back()));
+    eachCandidate([&](int i, int cell) { castCellItems_[size_t(start[size_t(cell) + 1]++)] = i; });
+}
+
+PhysicsSystem::SolidCaster::CellRange PhysicsSystem::SolidCaster::cellsOf(Vec2 lo, Vec2 hi) const {
+    return {cellOf(lo.x, origin_.x, cellsPerUnit_.x, columns_), cellOf(lo.y, origin_.y, cellsPerUnit_.y, rows_),
+            cellOf(hi.x, origin_.x, cellsPerUnit_.x, columns_), cellOf(hi.y, origin_.y, cellsPerUnit_.y, rows_)};
+}
+
+// Each candidate is listed in the cells its box meets and in those one step left of and below
+// them. A box that meets it and reaches over at most two cells each way has its lowest corner in
+// one of those (the candidate's lowest cell is at most the box's highest, which is at most one
+// past its lowest), so that corner's cell lists it, once and in the tree's order. Longer segments
+// go over every candidate.
+std::span<const int> PhysicsSystem::SolidCaster::candidatesNear(Vec2 lo, Vec2 hi) const {
+    if (!binned_) return system_->castEveryCandidate_;
+    const CellRange r = cellsOf(lo, hi);
+    if (r.x1 - r.x0 > 1 || r.y1 - r.y0 > 1) return system_->castEveryCandidate_;
+    const int cell = r.y0 * columns_ + r.x0;
+    const std::vector<int>& start = system_->castCellStart_;
+    return {system_->castCellItems_.data() + start[size_t(cell)], system_->castCellItems_.data() + start[size_t(cell) + 1]};
+}
+
+// The segment cast below runs from `from` to a point the rounding of its length and direction
+// may move a few float steps off `to`; the box around both ends with far more than that to spare
+// holds it. A candidate whose box misses that box is left out below, so with none left there is
+// nothing to hit — which is what most particle moves find, spared the square roots.
+bool PhysicsSystem::SolidCaster::mayHit(Vec2 from, Vec2 to) const {
+    if (system_->castCandidates_.empty()) return false;
+    const float spare = 1e-5f * (std::fabs(from.x) + std::fabs(from.y) + std::fabs(to.x) + std::fabs(to.y));
+    const Vec2 lo{std::min(from.x, to.x) - spare, std::min(from.y, to.y) - spare};
+    const Vec2 hi{std::max(from.x, to.x) + spare, std::max(from.y, to.y) + spare};
+    for (int i : candidatesNear(lo, hi)) {
+        const b2AABB& box = system_->castCandidates_[size_t(i)].box;
+        if (!(box.lowerBound.x > hi.x || box.lowerBound.y > hi.y || lo.x > box.upperBound.x || lo.y > box.upperBound.y))
+            return true;
+    }
+    return false;
 }
 
 // b2World::RayCast over a list in the tree's order: the tree only skips boxes the segment (cut
 // at the nearest hit so far) misses, and a fixture outside its box is never hit, so testing the
-// listed ones whose box meets the segment reports the same hits in the same order.
+// listed ones whose box meets the segment reports the same hits in the same order. The grid
+// only leaves out candidates whose box misses the segment's.
 std::optional<RaycastHit2D> PhysicsSystem::SolidCaster::cast(Vec2 from, Vec2 to) const {
     if (throughTree_) return system_->solidLinecast(from, to, layerMask_);
+    if (!mayHit(from, to)) return std::nullopt;
     const float length = Vec2::distance(from, to);
     if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
     SolidRayCollector ray(*system_, layerMask_, std::min(length, kLongestRay));
@@ -975,7 +1068,8 @@ std::optional<RaycastHit2D> PhysicsSystem::SolidCaster::cast(Vec2 from, Vec2 to)
     input.p2 = engine::toB2(*end);
     input.maxFraction = 1.0f;
     const b2Vec2 lo = b2Min(input.p1, input.p2), hi = b2Max(input.p1, input.p2);
-    for (const CastCandidate& c : system_->castCandidates_) {
+    for (int i : candidatesNear(fromB2(lo), fromB2(hi))) {
+        const CastCandidate& c = system_->castCandidates_[size_t(i)];
         if (c.box.lowerBound.x > hi.x || c.box.lowerBound.y > hi.y || lo.x > c.box.upperBound.x || lo.y > c.box.upperBound.y)
             continue;
         b2RayCastOutput output;

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class b2Body;
@@ -67,9 +68,10 @@ public:
     std::optional<RaycastHit2D> solidLinecast(Vec2 from, Vec2 to, uint32_t layerMask);
 
     /// solidLinecast for many segments inside one box (a particle emitter's moves of a frame): the
-    /// box is looked up in Box2D's tree once and each segment is tested against the colliders
-    /// found there, in the order the tree gives them, so every answer is solidLinecast's to the
-    /// bit. Use it at once: it holds until the next solidCaster() call or a change to the colliders.
+    /// box is looked up in Box2D's tree once, the colliders found there are binned into a grid of
+    /// cells over it, and each segment is tested against those in the cells its own box meets, in
+    /// the order the tree gave them, so every answer is solidLinecast's to the bit. Use it at once:
+    /// it holds until the next solidCaster() call or a change to the colliders.
     class SolidCaster {
     public:
         std::optional<RaycastHit2D> cast(Vec2 from, Vec2 to) const;
@@ -78,12 +80,26 @@ public:
         friend class PhysicsSystem;
         SolidCaster(PhysicsSystem& system, uint32_t layerMask, bool throughTree)
             : system_(&system), layerMask_(layerMask), throughTree_(throughTree) {}
+        struct CellRange {
+            int x0, y0, x1, y1;
+        };
+        /// The grid cells (columns x0..x1, rows y0..y1) that the box from `lo` to `hi` meets.
+        CellRange cellsOf(Vec2 lo, Vec2 hi) const;
+        /// The candidates (their numbers, in the tree's order) that the box may meet.
+        std::span<const int> candidatesNear(Vec2 lo, Vec2 hi) const;
+        /// False when no candidate can be hit by the segment (nothing is worked out along it).
+        bool mayHit(Vec2 from, Vec2 to) const;
         PhysicsSystem* system_;
         uint32_t layerMask_;
         bool throughTree_; // the box holds too many colliders: a tree cast per segment is cheaper
+        // The grid, when there are enough candidates to sort: `columns_` by `rows_` cells from
+        // `origin_`, `cellsPerUnit_` of them a unit.
+        bool binned_ = false;
+        Vec2 origin_, cellsPerUnit_;
+        int columns_ = 1, rows_ = 1;
     };
-    /// A caster for segments between `lo` and `hi` (lowest and highest corners).
-    SolidCaster solidCaster(Vec2 lo, Vec2 hi, uint32_t layerMask);
+    /// A caster for `segments` segments between `lo` and `hi` (lowest and highest corners).
+    SolidCaster solidCaster(Vec2 lo, Vec2 hi, uint32_t layerMask, size_t segments = 0);
     Collider2D* overlapPoint(Vec2 point, uint32_t layerMask);
     std::vector<Collider2D*> overlapArea(Vec2 a, Vec2 b, uint32_t layerMask);
 
@@ -127,6 +143,8 @@ private:
     bool makeJoint(Joint2D& j);
     void remakeJointsOf(b2Body& body);
     void makeWaitingJoints();
+    // Queries
+    void binCastCandidates(SolidCaster& caster, Vec2 lo, Vec2 hi);
     void jointLost(Joint2D& j);
 
     bool registered(const RigidBody2D* body) const;
@@ -171,6 +189,9 @@ private:
     PhysicsSystem* previous_ = nullptr;
     struct CastCandidate;
     std::vector<CastCandidate> castCandidates_; // the last solidCaster's colliders, kept to be reused
+    // Its grid, row by row: cell c lists the candidates castCellItems_[castCellStart_[c] ..
+    // castCellStart_[c + 1]), in the tree's order; castEveryCandidate_ lists them all.
+    std::vector<int> castCellStart_, castCellItems_, castEveryCandidate_;
 };
 
 } // namespace engine

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <optional>
+#include <unordered_set>
 
 namespace engine {
 
@@ -143,12 +144,6 @@ void ParticleSystem::emitBursts(double from, double to, bool includeFrom, const 
             for (int i = 0; i < b.count && particleCount() < maxParticles; ++i) spawn(toWorld);
 }
 
-// A particle's move of the frame: its velocity after gravity, its end in its own space, and the
-// segment in the world.
-struct ParticleSystem::Move {
-    Vec2 velocity, to, worldFrom, worldTo;
-};
-
 ParticleSystem::Move ParticleSystem::travel(const Particle& p, float dt, Vec2 gravity, const Affine2& toWorld) const {
     Move m;
     m.velocity = p.velocity + gravity * dt;
@@ -177,9 +172,7 @@ void ParticleSystem::move(Particle& p, const Move& m, const Affine2& toWorld, co
     p.velocity = local ? toLocal.applyDirection(bounced) : bounced;
     p.remaining -= lifetimeLoss * p.lifetime;
     GameObject& other = hit->collider->gameObject();
-    auto& hits = *hits_;
-    if (std::none_of(hits.begin(), hits.end(), [&](const Ref<GameObject>& h) { return h.get() == &other; }))
-        hits.emplace_back(&other);
+    if (hitObjects_->insert(&other).second) hits_->emplace_back(&other);
 }
 
 void ParticleSystem::simulate(float dt) {
@@ -191,32 +184,41 @@ void ParticleSystem::simulate(float dt) {
     Vec2 gravity = Physics2D::gravity() * gravityModifier;
     if (simulationSpace == Space::Local) gravity = toLocal.applyDirection(gravity);
 
-    // The box around every move of the frame, for one look-up of the colliders there.
+    // Each move is worked out once: the box around them all (for one look-up of the colliders
+    // there) and the moves themselves come from the same list, which follows the particles as the
+    // dead are swapped out.
+    auto& moves = *moves_;
+    moves.clear();
+    for (const Particle& p : ps) moves.push_back(travel(p, dt, gravity, toWorld));
     std::optional<PhysicsSystem::SolidCaster> caster;
     if (PhysicsSystem* physics = collision ? PhysicsSystem::current() : nullptr) {
         Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
-        for (const Particle& p : ps) {
-            if (!(p.remaining - dt > 0)) continue;
-            const Move m = travel(p, dt, gravity, toWorld);
-            for (Vec2 e : {m.worldFrom, m.worldTo})
+        size_t moving = 0;
+        for (size_t i = 0; i < ps.size(); ++i) {
+            if (!(ps[i].remaining - dt > 0)) continue;
+            ++moving;
+            for (Vec2 e : {moves[i].worldFrom, moves[i].worldTo})
                 if (std::isfinite(e.x) && std::isfinite(e.y)) {
                     lo = {std::min(lo.x, e.x), std::min(lo.y, e.y)};
                     hi = {std::max(hi.x, e.x), std::max(hi.y, e.y)};
                 }
         }
-        if (lo.x <= hi.x) caster.emplace(physics->solidCaster(lo, hi, collidesWith.bits));
+        if (lo.x <= hi.x) caster.emplace(physics->solidCaster(lo, hi, collidesWith.bits, moving));
     }
     hits_->clear();
+    hitObjects_->clear();
     for (size_t i = 0; i < ps.size();) {
         Particle& p = ps[i];
         p.remaining -= dt;
-        if (p.remaining > 0) move(p, travel(p, dt, gravity, toWorld), toWorld, toLocal, caster ? &*caster : nullptr);
+        if (p.remaining > 0) move(p, moves[i], toWorld, toLocal, caster ? &*caster : nullptr);
         if (p.remaining > 0) {
             ++i;
             continue;
         }
         ps[i] = ps.back();
         ps.pop_back();
+        moves[i] = moves.back();
+        moves.pop_back();
     }
 
     if (*playing_ && *emitting_) {
@@ -256,6 +258,7 @@ void ParticleSystem::reportHits() {
         }
     }
     hits_->clear();
+    hitObjects_->clear();
 }
 
 Bounds ParticleSystem::bounds() const {
@@ -285,22 +288,25 @@ void ParticleSystem::draw(RenderBatch& batch) const {
     const float extent = sprite ? std::max(sprite->size().x, sprite->size().y) : 1.f;
     const SpriteMesh* meshes = sprite ? sprite->meshes().data() : &dotMesh();
     const size_t meshCount = sprite ? sprite->meshes().size() : 1;
+    std::vector<Vec2> corners; // the mesh's corners for a particle of size `extent`, in pixels from its centre
     for (size_t m = 0; m < meshCount; ++m) {
         const SpriteMesh& mesh = meshes[m];
         const TextureId texture = mesh.bitmap ? batch.backend().textureOf(*mesh.bitmap) : 0;
         const int nv = static_cast<int>(mesh.vertices.size()), ni = static_cast<int>(mesh.indices.size());
         const int count = static_cast<int>(ps.size());
+        corners.clear();
+        for (const RenderVertex& v : mesh.vertices) corners.push_back(toPixels.applyDirection(v.position));
         RenderBatch::Span s = batch.allocate(nv * count, ni * count, texture);
         for (int k = 0; k < count; ++k) {
             const Particle& q = ps[k];
-            const Vec2 centre = local ? toWorld.apply(q.position) : q.position;
+            const Vec2 centre = toPixels.apply(local ? toWorld.apply(q.position) : q.position);
             const float scale = q.size / (extent > 0 ? extent : 1.f);
             const Color tint = colorAt(1.f - q.remaining / q.lifetime);
-            for (int j = 0; j < nv; ++j) {
-                const RenderVertex& v = mesh.vertices[j];
-                s.vertices[k * nv + j] = {toPixels.apply(centre + v.position * scale), times(v.color, tint), v.uv};
-            }
-            for (int j = 0; j < ni; ++j) s.indices[k * ni + j] = s.base + k * nv + mesh.indices[j];
+            RenderVertex* out = s.vertices + k * nv;
+            for (int j = 0; j < nv; ++j) out[j] = {centre + corners[j] * scale, times(mesh.vertices[j].color, tint), mesh.vertices[j].uv};
+            int* indices = s.indices + k * ni;
+            const int base = s.base + k * nv;
+            for (int j = 0; j < ni; ++j) indices[j] = base + mesh.indices[j];
         }
     }
 }

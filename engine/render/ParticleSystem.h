@@ -35,6 +35,7 @@
 #include "engine/render/Sprite.h"
 
 #include <array>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -131,7 +132,11 @@ private:
     Color colorAt(float lifeFraction) const;
     void spawn(const Affine2& toWorld);
     void emitBursts(double from, double to, bool includeFrom, const Affine2& toWorld);
-    struct Move;
+    // A particle's move of the frame: its velocity after gravity, its end in its own space, and the
+    // segment in the world.
+    struct Move {
+        Vec2 velocity, to, worldFrom, worldTo;
+    };
     Move travel(const Particle& p, float dt, Vec2 gravity, const Affine2& toWorld) const;
     void move(Particle& p, const Move& m, const Affine2& toWorld, const Affine2& toLocal, const PhysicsSystem::SolidCaster* caster);
     void reportHits();
@@ -144,7 +149,10 @@ private:
     RuntimeOnly<double> cycleTime_;
     RuntimeOnly<double> owed_;     // fractional particles owed by the rate
     RuntimeOnly<bool> cycleFresh_; // bursts at time 0 are still due
-    RuntimeOnly<std::vector<Ref<GameObject>>> hits_;
+    RuntimeOnly<std::vector<Ref<GameObject>>> hits_; // in the order they were first hit
+    // The same, to tell at once whether an object is listed: a spray over a wide field hits many.
+    RuntimeOnly<std::unordered_set<const GameObject*>> hitObjects_;
+    RuntimeOnly<std::vector<Move>> moves_; // the frame's moves, beside the particles, kept to be reused
 };
 
 } // namespace engine

@@ -7,6 +7,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 using physics_test::PhysicsFixture;
@@ -189,11 +191,85 @@ TEST_F(SolidLinecast, ACasterOverCrowdedGroundAnswersAsTheTree) {
         stone.addComponent<CircleCollider2D>().setRadius(0.12f);
         if (i % 7 == 0) stone.getComponent<CircleCollider2D>()->setIsTrigger(true);
     }
-    const auto caster = physics->solidCaster({-12, 7}, {12, 12}, Physics2D::kAllLayers);
-    for (float x = -11; x <= 11; x += 0.07f) {
-        const Vec2 from{x, 11}, to{x + 0.05f, 7.5f};
-        expectSameHit(caster.cast(from, to), linecastThenRaycastAll(from, to, Physics2D::kAllLayers), std::to_string(x));
+    // Few segments: each walks the tree. As many segments as stones: the stones go into the grid.
+    for (size_t segments : {1, 400}) {
+        const auto caster = physics->solidCaster({-12, 7}, {12, 12}, Physics2D::kAllLayers, segments);
+        for (float x = -11; x <= 11; x += 0.07f) {
+            const Vec2 from{x, 11}, to{x + 0.05f, 7.5f};
+            expectSameHit(caster.cast(from, to), linecastThenRaycastAll(from, to, Physics2D::kAllLayers),
+                          std::to_string(segments) + " segments, " + std::to_string(x));
+        }
     }
+}
+
+TEST_F(SolidLinecast, ACasterBinningItsCollidersMissesNoneOfThem) {
+    // Small stones scattered over the field (some of them triggers) and a long beam lying across
+    // many of the caster's cells, all within what the caster tests one by one.
+    for (int i = 0; i < 40; ++i) {
+        GameObject& stone = object("Grit" + std::to_string(i), {-7 + 0.37f * i, -2.5f + 0.61f * (i % 9)});
+        stone.addComponent<CircleCollider2D>().setRadius(0.05f + 0.01f * (i % 5));
+        if (i % 6 == 0) stone.getComponent<CircleCollider2D>()->setIsTrigger(true);
+    }
+    box("Beam", {1, 4}, {14, 0.1f});
+    // Each set of moves is cast through one caster over the box around them all, as an emitter
+    // does: the moves at its edges end a rounding away from the grid.
+    using Moves = std::vector<std::pair<Vec2, Vec2>>;
+    const auto lattice = [](float length, int headings) {
+        Moves moves;
+        for (float x = -8; x <= 8; x += 0.41f)
+            for (float y = -6; y <= 5; y += 0.47f)
+                for (int heading = 0; heading < headings; ++heading) {
+                    const float a = deg2rad(360.f / float(headings) * float(heading) + 10.f);
+                    moves.push_back({{x, y}, Vec2{x, y} + Vec2{std::cos(a), std::sin(a)} * length});
+                }
+        return moves;
+    };
+    Moves along, down;
+    for (float t = -8; t <= 8; t += 0.13f) {
+        along.push_back({{t, 0.2f}, {t + 0.9f, 0.2f}});
+        along.push_back({{-t, 0.2f}, {-t - 4.f, 0.2f}});
+        down.push_back({{0.3f, t * 0.7f}, {0.3f, t * 0.7f - 0.6f}});
+    }
+    const struct {
+        const char* what;
+        Moves moves;
+    } sets[] = {
+        {"short moves over the field, many crossing a cell's border", lattice(0.15f, 8)},
+        {"long moves across many cells", lattice(19.f, 8)},
+        {"moves along a line: a box of no height, one row of cells", along},
+        {"moves down a line: a box of no width, one column of cells", down},
+        {"one move: its own box", {{{-6.2f, 4.3f}, {7.9f, -5.2f}}}},
+    };
+    for (const auto& set : sets) {
+        Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+        for (const auto& [from, to] : set.moves)
+            for (Vec2 e : {from, to}) {
+                lo = {std::min(lo.x, e.x), std::min(lo.y, e.y)};
+                hi = {std::max(hi.x, e.x), std::max(hi.y, e.y)};
+            }
+        const auto caster = physics->solidCaster(lo, hi, Physics2D::kAllLayers);
+        for (const auto& [from, to] : set.moves) {
+            std::ostringstream what;
+            what << set.what << ": (" << from.x << ", " << from.y << ") -> (" << to.x << ", " << to.y << ")";
+            expectSameHit(caster.cast(from, to), linecastThenRaycastAll(from, to, Physics2D::kAllLayers), what.str());
+            if (HasFailure()) return;
+        }
+    }
+}
+
+TEST_F(SolidLinecast, ACasterFindsHitsRightAtTheEndOfAMoveFarFromTheOrigin) {
+    // Far out a float step is large, and a move ending on a face, or a few steps either side of
+    // it, is where a caster that left out a collider near the segment's end would show.
+    box("Far", {5000, 300}, {1, 1});
+    box("Near", {0.25f, 0.25f}, {0.02f, 0.02f});
+    for (const auto& [from, face] : {std::pair{Vec2{4990, 300.1f}, Vec2{4999.5f, 300.1f}}, {Vec2{0.2f, 0.1f}, Vec2{0.24f, 0.25f}}})
+        for (int steps = -3; steps <= 3; ++steps) {
+            Vec2 to = face;
+            for (int i = 0; i < std::abs(steps); ++i) to.x = std::nextafter(to.x, steps < 0 ? -INFINITY : INFINITY);
+            const Vec2 lo{std::min(from.x, to.x), std::min(from.y, to.y)}, hi{std::max(from.x, to.x), std::max(from.y, to.y)};
+            expectSameHit(physics->solidCaster(lo, hi, Physics2D::kAllLayers).cast(from, to),
+                          linecastThenRaycastAll(from, to, Physics2D::kAllLayers), std::to_string(to.x));
+        }
 }
 
 TEST_F(SolidLinecast, MatchesLinecastThenRaycastAllAcrossTheField) {

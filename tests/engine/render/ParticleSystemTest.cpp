@@ -5,8 +5,11 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/ParticleCollisionListener.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderBatch.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace engine;
 using render_test::RenderFixture;
@@ -255,6 +258,52 @@ TEST(ParticleSystemTest, DrawsEachParticleAndCoversThemInItsBounds) {
     const Bounds b = ps.bounds();
     EXPECT_LE(b.min().x, -0.25f);
     EXPECT_GE(b.max().y, 0.25f);
+}
+
+TEST(ParticleSystemTest, DrawsEveryCornerWhereItsParticleAndTheCameraPutIt) {
+    // A turned, stretched emitter simulating in its own space, particles of many sizes, and a
+    // camera transform that turns and stretches again: a dot each, then a sprite's rectangle each.
+    RenderFixture f;
+    const SpriteRef chip = f.rectSprite("chip", 40, 20, ", \"pivot\": [0.2, 0.9]");
+    for (bool withSprite : {false, true}) {
+        ParticleSystem& ps = emitter(f, withSprite ? "chips" : "dots", {3, -2, 0});
+        ps.transform().setRotation(30);
+        ps.transform().setLocalScale({2, 1.5f, 1});
+        ps.playOnAwake = false;
+        ps.startSize = {0.2f, 1.3f};
+        ps.startSpeed = {1, 3};
+        if (withSprite) ps.sprite = chip;
+        ps.emit(25);
+        ps.simulate(0.1f);
+        RenderBatch batch(*f.backend);
+        batch.worldToPixels = Affine2::trs({640, 360}, 20, {90, 110});
+        f.backend->triangles.clear();
+        ps.draw(batch);
+        batch.flush();
+
+        const SpriteMesh* mesh = withSprite ? &chip->meshes().front() : nullptr;
+        const size_t perParticle = mesh ? mesh->indices.size() / 3 : 14;
+        const Affine2 toWorld = ps.transform().localToWorld();
+        ASSERT_EQ(f.backend->triangles.size(), perParticle * ps.particles().size()) << withSprite;
+        for (size_t k = 0; k < ps.particles().size(); ++k) {
+            const ParticleSystem::Particle& q = ps.particles()[k];
+            const Vec2 centre = toWorld.apply(q.position);
+            for (size_t t = 0; t < perParticle; ++t) {
+                const auto& drawn = f.backend->triangles[k * perParticle + t];
+                const Vec2 got[] = {drawn.a, drawn.b, drawn.c};
+                for (int i = 0; i < 3; ++i) {
+                    // The dot: 16 corners around a circle as wide as the particle, fanned from the first.
+                    const int corner = mesh ? mesh->indices[3 * t + i] : (i == 0 ? 0 : int(t) + i);
+                    const Vec2 offset = mesh ? mesh->vertices[corner].position * (q.size / 0.4f)
+                                             : Vec2{std::cos(deg2rad(22.5f * corner)), std::sin(deg2rad(22.5f * corner))} * (0.5f * q.size);
+                    const Vec2 want = batch.worldToPixels.apply(centre + offset);
+                    EXPECT_NEAR(got[i].x, want.x, 2e-3f) << withSprite << " particle " << k << " triangle " << t;
+                    EXPECT_NEAR(got[i].y, want.y, 2e-3f) << withSprite << " particle " << k << " triangle " << t;
+                }
+            }
+        }
+        ps.gameObject().setActive(false);
+    }
 }
 
 } // namespace
