@@ -84,7 +84,7 @@ void Enemy::onFrame() {
 }
 
 void Enemy::choosevehicle() {
-    if (VehicleParam* param = activeVehicleParam()) target = param->bodyObject();
+    if (VehicleParam* param = activeVehicleParam()) aimAt(target, param->bodyObject());
 }
 
 bool Enemy::inSight() const {
