@@ -6,6 +6,7 @@
 //   CachedFind("Canvas/ControlsWindow/Time").get(world)   the object, or null
 //   CachedComponent<T>("Main Camera").get(world)           the first T on that object, or null
 //   CachedChildFind("Circle").get(object)                  object.find("Circle"), or null
+//   KeptComponent<T>().get(object)                         object->getComponent<T>(), or null
 
 #include "engine/core/Cached.h"
 #include "engine/core/GameObject.h"
@@ -51,12 +52,9 @@ private:
 };
 
 template <class T>
-class CachedComponent {
+class KeptComponent {
 public:
-    explicit CachedComponent(std::string nameOrPath) : object_(std::move(nameOrPath)) {}
-
-    T* get(const World& world) {
-        GameObject* object = object_.get(world);
+    T* get(const GameObject* object) {
         if (!object) return nullptr;
         // Components are only ever appended or removed, so the first T stays the first as long
         // as it lives on that object; a removed one reads as empty.
@@ -69,8 +67,19 @@ public:
     }
 
 private:
-    CachedFind object_;
     Ref<T> component_;
+};
+
+template <class T>
+class CachedComponent {
+public:
+    explicit CachedComponent(std::string nameOrPath) : object_(std::move(nameOrPath)) {}
+
+    T* get(const World& world) { return component_.get(object_.get(world)); }
+
+private:
+    CachedFind object_;
+    KeptComponent<T> component_;
 };
 
 } // namespace engine

@@ -88,7 +88,7 @@ void Enemy::choosevehicle() {
 }
 
 bool Enemy::inSight() const {
-    const engine::GameObject* sight = gameObject().find("Sight");
+    const engine::GameObject* sight = sight_.get(gameObject());
     const Enemy_Sight* eyes = sight ? sight->getComponent<Enemy_Sight>() : nullptr;
     return eyes && eyes->insight;
 }
