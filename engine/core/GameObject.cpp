@@ -18,6 +18,7 @@ GameObject::~GameObject() {
 void GameObject::setName(std::string name) {
     if (!indexed_) {
         name_ = std::move(name);
+        world_->findsChanged(); // a child path below a detached tree reads names too
         return;
     }
     world_->unindexName(*this);
@@ -37,6 +38,7 @@ void GameObject::refreshActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    world_->findsChanged();
     world_->activationChanged(*this, now);
     // A callback above may have deactivated us again; children follow what we are now.
     for (size_t i = 0; i < children_.size(); ++i) children_.items()[i]->refreshActiveInHierarchy(activeInHierarchy_);
@@ -105,6 +107,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     else
         world_->sceneRoots_.push_back(std::move(self));
     noteTreeChange();
+    world_->findsChanged();
     if (keepWorldPose) {
         transform_.setPosition(pos);
         transform_.setRotation(rot);
@@ -121,6 +124,7 @@ GameObject& GameObject::addDetachedChild(std::unique_ptr<GameObject> child) {
     children_.push_back(std::move(child));
     noteTreeChange();
     GameObject& placed = *children_.items().back();
+    world_->findsChanged();
     if (indexed_) world_->indexTree(placed);
     return placed;
 }

@@ -78,6 +78,7 @@ void World::placed(const std::vector<GameObject*>& trees) {
         for (auto& c : o.children_.items()) mark(*c, o.activeInHierarchy_);
     };
     for (GameObject* t : trees) mark(*t, t->parent_ ? t->parent_->activeInHierarchy_ : true);
+    findsChanged();
     // Then their callbacks, in listing order; one may deactivate what is still to come.
     for (GameObject* t : trees)
         forTree(*t, [&](GameObject& o) {
@@ -356,6 +357,7 @@ void World::retire(GameObject& object) {
         }
         o.activeInHierarchy_ = false;
     });
+    findsChanged();
     forTree(object, [&](GameObject& o) {
         for (auto& c : o.components_)
             if (c->firstPassDone_) guarded(*c, "Destroy", [&] { c->onDestroyed(); });
@@ -427,6 +429,7 @@ void World::dontDestroyOnLoad(GameObject& object) {
     std::unique_ptr<GameObject> kept = sceneRoots_.takeOut(object);
     if (!kept) return; // already kept
     keptRoots_.push_back(std::move(kept));
+    findsChanged();
 }
 
 void World::unloadScene() {
@@ -481,11 +484,13 @@ void World::indexName(GameObject& object) {
     object.indexed_ = true;
     object.nameSlot_ = it->second.size();
     it->second.push_back(&object);
+    findsChanged();
 }
 
 void World::unindexName(GameObject& object) {
     auto it = byName_.find(object.name_);
     object.indexed_ = false;
+    findsChanged();
     if (it == byName_.end()) return;
     auto& list = it->second;
     list[object.nameSlot_] = list.back();

@@ -5,11 +5,13 @@
 //   createObject / instantiate (copy of an object or of a template) / destroy / dontDestroyOnLoad
 //   find("Canvas") any depth, find("Canvas/PausedWindow/batch2") from a root,
 //   findWithTag / findAllWithTag / findObjectOfType<T> / findObjectsOfType<T> / forEachObject
+//   findVersion             moves whenever find() / findIncludingInactive() could answer differently
 //   the frame steps the Engine drives (runSecondPasses ... flushDestroyed)
 //
 // Listing order is stable: the active scene's roots in order, then the kept roots, each depth
 // first, children in order.
 
+#include "engine/core/Cached.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -97,6 +99,10 @@ public:
     GameObject* find(std::string_view nameOrPath) const;
     /// By name at any depth, inactive objects included.
     GameObject* findIncludingInactive(std::string_view name) const;
+    /// Moves whenever an answer of find() or findIncludingInactive() could change (an object
+    /// placed, destroyed, renamed, moved, shown or hidden), so that a caller may keep what it
+    /// found until then. Never the same for two worlds, nor ever 0.
+    uint64_t findVersion() const { return findVersion_; }
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
     template <class T> T* findObjectOfType(bool includeInactive = false) const;
@@ -165,6 +171,7 @@ private:
     void unindexName(GameObject& object);
     const std::vector<GameObject*>* named(std::string_view name) const;
     GameObject* firstListed(std::string_view name, bool includeInactive) const;
+    void findsChanged() { findVersion_ = nextVersion(); }
 
     const Clock& clock_;
     TemplateStore* templates_ = nullptr;
@@ -191,6 +198,7 @@ private:
         }
     };
     std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
+    uint64_t findVersion_ = nextVersion();
     // The first build of each template, kept unplaced as the pattern its later copies are made from.
     std::unordered_map<std::string, std::unique_ptr<GameObject>, NameHash, std::equal_to<>> templateBuilds_;
     SiblingList sceneRoots_;

@@ -167,6 +167,7 @@ void PrefStore::load() {
         return;
     }
     values_ = std::move(loaded);
+    version_ = nextVersion();
 }
 
 template <typename T>
@@ -199,7 +200,7 @@ void PrefStore::assign(std::string_view key, Value value) {
     } else {
         return;
     }
-    dirty_ = true;
+    changed();
 }
 
 void PrefStore::setInt(std::string_view key, int value) { assign(key, value); }
@@ -212,13 +213,18 @@ void PrefStore::deleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
-    dirty_ = true;
+    changed();
 }
 
 void PrefStore::deleteAll() {
     if (values_.empty()) return;
     values_.clear();
+    changed();
+}
+
+void PrefStore::changed() {
     dirty_ = true;
+    version_ = nextVersion();
 }
 
 bool PrefStore::save() {

@@ -6,6 +6,7 @@
 //   hasKey / deleteKey / deleteAll     presence and removal
 //   save                               writes the whole store to its file, atomically
 //   dirty                              whether memory differs from the file since the last load or save
+//   version                            moves whenever a read could answer differently (Cached.h)
 //   defaultPath                        where an application keeps its store
 //
 // Nothing reaches the disk until save(); whoever owns the store saves it at exit.
@@ -13,6 +14,9 @@
 // be read or understood is moved aside to "<file>.corrupt" (or ".corrupt-N") with a warning, and
 // the store starts empty. Not thread safe: use it from one thread.
 
+#include "engine/core/Cached.h"
+
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -43,6 +47,9 @@ public:
     /// Writes the whole store; on failure logs an error, keeps the values and stays dirty.
     bool save();
     bool dirty() const { return dirty_; }
+    /// A new number at every change of a value (a write, a delete, the load), never 0: two stores
+    /// at the same version (one a copy of the other) hold the same values.
+    uint64_t version() const { return version_; }
 
     const std::filesystem::path& path() const { return file_; }
 
@@ -55,12 +62,14 @@ private:
 
     void load();
     void assign(std::string_view key, Value value);
+    void changed();
     template <typename T>
     const T* find(std::string_view key) const;
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
+    uint64_t version_ = nextVersion();
 };
 
 } // namespace engine

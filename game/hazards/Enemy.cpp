@@ -84,11 +84,11 @@ void Enemy::onFrame() {
 }
 
 void Enemy::choosevehicle() {
-    if (VehicleParam* param = activeVehicleParam()) target = param->bodyObject();
+    if (VehicleParam* param = activeVehicleParam()) aimAt(target, param->bodyObject());
 }
 
 bool Enemy::inSight() const {
-    const engine::GameObject* sight = gameObject().find("Sight");
+    const engine::GameObject* sight = sight_.get(gameObject());
     const Enemy_Sight* eyes = sight ? sight->getComponent<Enemy_Sight>() : nullptr;
     return eyes && eyes->insight;
 }

@@ -13,6 +13,7 @@
 // Its animator has the bools "attack", "run", "die", the trigger "hurt" and the states "attack"
 // and "hurt". The enemy object stays in the scene after death, without its body collider.
 
+#include "engine/core/CachedFind.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -85,6 +86,8 @@ private:
     bool touchesOwnArea(const engine::Collider2D& other) const;
     bool inAttackState() const;
     void setNearAttack(bool on);
+
+    mutable engine::CachedChildFind sight_{"Sight"}; // asked every frame
 };
 
 } // namespace game

@@ -19,7 +19,7 @@ void Enemy_Sight::describe(engine::TypeBuilder<Enemy_Sight>& t) {
 void Enemy_Sight::choosevehicle() {
     const GameScript* level = levelController();
     if (level && level->missionEnd) target = nullptr;
-    else if (VehicleParam* param = activeVehicleParam()) target = param->bodyObject();
+    else if (VehicleParam* param = activeVehicleParam()) aimAt(target, param->bodyObject());
 }
 
 void Enemy_Sight::onFrame() {

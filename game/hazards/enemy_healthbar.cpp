@@ -40,7 +40,7 @@ void enemy_healthbar::Healthbarscale() {
     transform().setLocalScale(scale);
 
     const engine::GameObject* parent = gameObject().parent();
-    const engine::GameObject* body = parent ? parent->find("Enemy") : nullptr;
+    const engine::GameObject* body = parent ? body_.get(*parent) : nullptr;
     if (!body) return;
     engine::Vec3 at = transform().position();
     at.x = body->transform().position().x;

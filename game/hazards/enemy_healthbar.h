@@ -4,6 +4,7 @@
 // of the object named "Enemy" beside it (under the bar's parent), with `usedualpos` shifted by
 // `rightoffset` or `leftoffset` as `enemy` faces right or left.
 
+#include "engine/core/CachedFind.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -35,6 +36,9 @@ public:
     void onFrame() override { Healthbarscale(); }
 
     static void describe(engine::TypeBuilder<enemy_healthbar>& t);
+
+private:
+    engine::CachedChildFind body_{"Enemy"}; // beside the bar, looked for every frame
 };
 
 } // namespace game

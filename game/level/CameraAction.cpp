@@ -164,7 +164,7 @@ void CameraAction::onLateFrame() {
             panAllowed = false;
             lastVehicleIndex = vehicles->activeVehicleIndex;
         }
-        if (const VehicleParam* param = vehicles->activeParam()) target = param->followObject();
+        if (const VehicleParam* param = vehicles->activeParam()) aimAt(target, param->followObject());
     }
     const GameScript* level = levelController();
     if ((level && level->MissionFailedDisplayed) || !CameraObject) return;

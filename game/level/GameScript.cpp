@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/core/CachedFind.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/RigidBody2D.h"
@@ -178,7 +179,10 @@ void setPressable(engine::GameObject* buttonObject, bool pressable) {
     if (auto* button = buttonObject ? buttonObject->getComponent<engine::Button>() : nullptr) button->setInteractable(pressable);
 }
 
-engine::GameObject* missionArrow() { return engine::world().find("Canvas/ControlsWindow/MissionArrow"); }
+engine::GameObject* missionArrow() {
+    static engine::CachedFind arrow("Canvas/ControlsWindow/MissionArrow"); // shown or hidden every frame
+    return arrow.get(engine::world());
+}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "game/level/LevelLookup.h"
 
 #include "engine/Engine.h"
+#include "engine/core/CachedFind.h"
 #include "game/level/GameScript.h"
 #include "game/vehicles/VehicleControl.h"
 #include "game/vehicles/VehicleParam.h"
@@ -8,13 +9,13 @@
 namespace game {
 
 GameScript* levelController() {
-    engine::GameObject* camera = engine::world().find("Main Camera");
-    return camera ? camera->getComponent<GameScript>() : nullptr;
+    static engine::CachedComponent<GameScript> script("Main Camera");
+    return script.get(engine::world());
 }
 
 VehicleControl* vehicleController() {
-    engine::GameObject* controller = engine::world().find("GameController");
-    return controller ? controller->getComponent<VehicleControl>() : nullptr;
+    static engine::CachedComponent<VehicleControl> control("GameController");
+    return control.get(engine::world());
 }
 
 VehicleParam* activeVehicleParam() {

@@ -28,7 +28,7 @@ void weather_Sound::onFrame() {
         if (source->isPlaying()) source->stop();
         return;
     }
-    const int music = engine::prefs().getInt("musicStatus");
+    const int music = music_.get(engine::prefs());
     if (music == 0 && !source->isPlaying()) source->play();
     else if (music == 1 && source->isPlaying()) source->stop();
 }

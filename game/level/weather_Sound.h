@@ -3,6 +3,7 @@
 // ("musicStatus"), not the sound setting, within a frame of a change; it is silent under water
 // and once an end window or the credits are up.
 
+#include "engine/prefs/CachedPref.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -17,6 +18,9 @@ public:
     void onFrame() override;
 
     static void describe(engine::TypeBuilder<weather_Sound>& t);
+
+private:
+    engine::CachedPref music_{"musicStatus"};
 };
 
 } // namespace game

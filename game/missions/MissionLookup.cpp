@@ -1,23 +1,20 @@
 #include "game/missions/MissionLookup.h"
 
 #include "engine/Engine.h"
+#include "engine/core/CachedFind.h"
 #include "game/missions/MissionTracker.h"
 #include "game/missions/Mission_Control.h"
 
 namespace game {
 
-namespace {
-engine::GameObject* controller() { return engine::world().find("MissionController"); }
-} // namespace
-
 Mission_Control* missionRecord() {
-    engine::GameObject* o = controller();
-    return o ? o->getComponent<Mission_Control>() : nullptr;
+    static engine::CachedComponent<Mission_Control> record("MissionController");
+    return record.get(engine::world());
 }
 
 MissionTracker* missionTracker() {
-    engine::GameObject* o = controller();
-    return o ? o->getComponent<MissionTracker>() : nullptr;
+    static engine::CachedComponent<MissionTracker> tracker("MissionController");
+    return tracker.get(engine::world());
 }
 
 } // namespace game

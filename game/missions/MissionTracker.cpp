@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "game/level/GameScript.h"
 #include "game/level/Haptic.h"
+#include "game/frontend/LanguageCode.h"
 #include "game/level/LevelLookup.h"
 #include "game/missions/LevelObjects.h"
 #include "game/missions/VehicleFillDetector.h"
@@ -52,7 +53,6 @@ bool validType(Type type) { return static_cast<int>(type) >= 0 && static_cast<in
 // Goal type n's text group follows the intro's.
 Group completedText(Type type) { return static_cast<Group>(static_cast<int>(type) + 1); }
 
-int language() { return engine::prefs().getInt("language"); }
 
 bool missionWindowUp() {
     GameScript* level = levelController();
@@ -74,7 +74,7 @@ void MissionTracker::onFrame() {
     GameScript* level = levelController();
     // The intro routine marks the intro handled within this call, so it starts once.
     if (level && level->cinemaEffectCompleted && !InitialMissionGoalTextDisplayed) startMission();
-    if (engine::GameObject* clock = engine::world().find("Canvas/ControlsWindow/Time")) {
+    if (engine::GameObject* clock = clock_.get(engine::world())) {
         const Mission_Control* record = gameObject().getComponent<Mission_Control>();
         clock->setActive(record && record->hastime);
     }
@@ -87,7 +87,7 @@ void MissionTracker::startMission() {
 
 engine::Routine MissionTracker::ShowMainMissionText() {
     if (const Mission_Control* record = gameObject().getComponent<Mission_Control>())
-        if (const int code = language(); code >= 0 && code < Mission_Control::kLanguages)
+        if (const int code = storedLanguage(); code >= 0 && code < Mission_Control::kLanguages)
             DisplayMissionText(record->text(Group::MissionIntro, code), InitialMissionGoalTextDisplayed);
     InitialMissionGoalTextDisplayed = true;
     co_await engine::nextFrame();
@@ -116,7 +116,7 @@ bool MissionTracker::CheckLevelCompletionStatus() {
         if (!check(type)) return false;
         if (missionWindowUp() || index >= count - 1) continue;
         bool& shown = textShown(type);
-        if (const int code = language(); code >= 0 && code < Mission_Control::kLanguages)
+        if (const int code = storedLanguage(); code >= 0 && code < Mission_Control::kLanguages)
             DisplayMissionText(record->text(completedText(type), code), shown);
         shown = true;
     }
@@ -242,8 +242,8 @@ void MissionTracker::CheckSuccessfulStatus() {
     // ran out behind it would open the success window and the next level.
     const bool failed = level && level->missionEnd;
     engine::GameObject* countdown = level ? level->CountDownTimer.get() : nullptr;
-    engine::GameObject* circleObject = countdown ? countdown->find("Circle") : nullptr;
-    engine::GameObject* digitObject = countdown ? countdown->find("Countdown") : nullptr;
+    engine::GameObject* circleObject = countdown ? circle_.get(*countdown) : nullptr;
+    engine::GameObject* digitObject = countdown ? digit_.get(*countdown) : nullptr;
     auto* circle = circleObject ? circleObject->getComponent<engine::Image>() : nullptr;
     auto* digit = digitObject ? digitObject->getComponent<engine::Label>() : nullptr;
 

@@ -11,6 +11,7 @@
 // The level controller reads InitialMissionGoalTextDisplayed (the mission arrow waits for it)
 // and clears missionTypingOngoing when it closes the mission window; TypeWriter sets it.
 
+#include "engine/core/CachedFind.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "game/missions/Mission_Control.h"
@@ -87,6 +88,9 @@ private:
     void reportOnce(const std::string& what);
 
     std::vector<std::string> reported_;
+    // Looked for every frame; kept while the world's find could not answer differently.
+    engine::CachedFind clock_{"Canvas/ControlsWindow/Time"};
+    engine::CachedChildFind circle_{"Circle"}, digit_{"Countdown"};
 };
 
 } // namespace game

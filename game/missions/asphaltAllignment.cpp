@@ -3,8 +3,6 @@
 #include "engine/core/Reflect.h"
 #include "game/missions/asphaltMaxLimit.h"
 
-#include <algorithm>
-
 namespace game {
 
 void asphaltAllignment::describe(engine::TypeBuilder<asphaltAllignment>& t) {
@@ -28,11 +26,14 @@ void asphaltAllignment::allignAsphalt() {
 }
 
 bool asphaltAllignment::CheckAsphaltRisen() const {
-    return std::all_of(asphaltObj.begin(), asphaltObj.end(), [](const engine::Ref<engine::GameObject>& piece) {
-        engine::GameObject* mark = piece ? piece->find("Asphalt_MaxLimit") : nullptr;
+    marks_->resize(asphaltObj.size(), engine::CachedChildFind("Asphalt_MaxLimit"));
+    for (size_t i = 0; i < asphaltObj.size(); ++i) {
+        const engine::GameObject* piece = asphaltObj[i].get();
+        engine::GameObject* mark = piece ? (*marks_)[i].get(*piece) : nullptr;
         auto* limit = mark ? mark->getComponent<asphaltMaxLimit>() : nullptr;
-        return limit && limit->ashphaltRisen;
-    });
+        if (!(limit && limit->ashphaltRisen)) return false;
+    }
+    return true;
 }
 
 void asphaltAllignment::onFrame() { ashphaltRisen = CheckAsphaltRisen(); }

@@ -4,6 +4,7 @@
 // the goal is met once every piece's floor has reached the top mark of its child
 // "Asphalt_MaxLimit" (at once for a goal without pieces).
 
+#include "engine/core/CachedFind.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -32,6 +33,10 @@ public:
     void onFrame() override;
 
     static void describe(engine::TypeBuilder<asphaltAllignment>& t);
+
+private:
+    // Each piece's "Asphalt_MaxLimit", looked for every frame; by piece index.
+    mutable engine::RuntimeOnly<std::vector<engine::CachedChildFind>> marks_;
 };
 
 } // namespace game

@@ -64,13 +64,18 @@ engine::GameObject* VehicleControl::activeVehicle() const {
 }
 
 VehicleParam* VehicleControl::activeParam() const {
-    engine::GameObject* root = activeVehicle();
-    return root ? root->getComponent<VehicleParam>() : nullptr;
+    if (activeVehicleIndex < 0 || activeVehicleIndex >= static_cast<int>(GameVehicles.size())) return nullptr;
+    return record(static_cast<size_t>(activeVehicleIndex));
+}
+
+VehicleParam* VehicleControl::record(size_t i) const {
+    if (records_->size() != GameVehicles.size()) records_->resize(GameVehicles.size());
+    return (*records_)[i].get(GameVehicles[i].get());
 }
 
 void VehicleControl::onSecondPass() {
     for (size_t i = 0; i < GameVehicles.size(); ++i) {
-        const VehicleParam* p = recordOf(GameVehicles[i]);
+        const VehicleParam* p = record(i);
         const std::string where = "VehicleControl on '" + gameObject().path() + "': vehicle " + std::to_string(i);
         if (!p) {
             engine::Log::error(where + " has no VehicleParam; it is not driven.");
@@ -279,7 +284,7 @@ void VehicleControl::SetLerpFuncUpDown() {
 
 void VehicleControl::SetTrackAnim() {
     for (size_t i = 0; i < GameVehicles.size(); ++i) {
-        const VehicleParam* p = recordOf(GameVehicles[i]);
+        const VehicleParam* p = record(i);
         if (!p || p->vehiclePropulsionType != Propulsion::withWheels || p->trackPresence != VehicleParam::TrackPresence::Yes)
             continue;
         float s = 0;
@@ -307,7 +312,7 @@ void VehicleControl::InvertHingeJoint2Dlimits() {
     for (const auto& root : GameVehicles) {
         const VehicleParam* p = recordOf(root);
         if (!p || !mirrored(*root)) continue;
-        for (size_t i = 0; i < drivenJointCount(*p); ++i) {
+        for (size_t i = 0, n = drivenJointCount(*p); i < n; ++i) {
             if (p->JointsTypeList[i] != VehicleParam::JointType::HingeJoint) continue;
             if (auto* hinge = componentOn<engine::HingeJoint2D>(p->JointsObj[i]))
                 hinge->setLimits(-hinge->upperAngle(), -hinge->lowerAngle());
@@ -319,7 +324,7 @@ void VehicleControl::InvertSliderJoint2Dlimits() {
     for (const auto& root : GameVehicles) {
         const VehicleParam* p = recordOf(root);
         if (!p) continue;
-        for (size_t i = 0; i < drivenJointCount(*p); ++i) {
+        for (size_t i = 0, n = drivenJointCount(*p); i < n; ++i) {
             if (p->JointsTypeList[i] != VehicleParam::JointType::SliderJoint) continue;
             auto* slider = componentOn<engine::SliderJoint2D>(p->JointsObj[i]);
             if (!slider) continue;
@@ -338,14 +343,14 @@ void VehicleControl::InvertSliderJoint2Dlimits() {
 
 void VehicleControl::SetWheelJointParam() {
     for (size_t i = 0; i < GameVehicles.size(); ++i) {
-        const VehicleParam* p = recordOf(GameVehicles[i]);
+        const VehicleParam* p = record(i);
         if (!p || p->vehiclePropulsionType != Propulsion::withWheels || !p->WheelsBody) continue;
         const float speed = static_cast<int>(i) == activeVehicleIndex ? p->wheelsSpeed * RightLeftDirection : 0.f;
         // Every physics step: the listed wheels are resolved once, not once per joint, and the
         // joints are walked in place rather than gathered. A name match is what decides; the wheel
         // itself is taken first (setting the same speed twice changes nothing).
         listedWheels_->clear();
-        for (size_t k = 0; k < drivenWheelCount(*p); ++k)
+        for (size_t k = 0, n = drivenWheelCount(*p); k < n; ++k)
             if (const engine::GameObject* listed = p->WheelsObj[k].get()) listedWheels_->push_back(listed);
         for (const auto& c : p->WheelsBody->components()) {
             auto* joint = engine::componentCast<engine::WheelJoint2D>(c.get());
@@ -364,10 +369,10 @@ void VehicleControl::SetWheelJointParam() {
 void VehicleControl::JointFunc() {
     const float groupInput[4] = {RightUpDownDirection, LeftUpDownDirection, JoystickADirection, JoystickBDirection};
     for (size_t vi = 0; vi < GameVehicles.size(); ++vi) {
-        VehicleParam* p = recordOf(GameVehicles[vi]);
+        VehicleParam* p = record(vi);
         if (!p) continue;
         const bool active = static_cast<int>(vi) == activeVehicleIndex;
-        for (size_t i = 0; i < drivenJointCount(*p); ++i) {
+        for (size_t i = 0, n = drivenJointCount(*p); i < n; ++i) {
             const int group = static_cast<int>(p->GUIControlTypesList[i]);
             const bool known = group >= 0 && group <= 3;
             const float w = known ? p->JointsSpeed[i] * groupInput[group] : 0.f;
@@ -397,7 +402,7 @@ void VehicleControl::JointFunc() {
 
 void VehicleControl::SetBoatForce() {
     for (size_t i = 0; i < GameVehicles.size(); ++i) {
-        const VehicleParam* p = recordOf(GameVehicles[i]);
+        const VehicleParam* p = record(i);
         if (!p || p->vehiclePropulsionType != Propulsion::boat) continue;
         auto* body = componentOn<engine::RigidBody2D>(p->BoatBody);
         if (!body) continue;
@@ -408,7 +413,7 @@ void VehicleControl::SetBoatForce() {
 
 void VehicleControl::SetSubmarineForce() {
     for (size_t i = 0; i < GameVehicles.size(); ++i) {
-        const VehicleParam* p = recordOf(GameVehicles[i]);
+        const VehicleParam* p = record(i);
         if (!p || p->vehiclePropulsionType != Propulsion::underWater) continue;
         auto* body = componentOn<engine::RigidBody2D>(p->UnderWaterBody);
         if (!body) continue;
@@ -429,7 +434,7 @@ void VehicleControl::SetSubmarineForce() {
 void VehicleControl::SetHelicopterForce() {
     static constexpr engine::Vec2 kIdleSink{0, -0.1f};
     for (size_t i = 0; i < GameVehicles.size(); ++i) {
-        const VehicleParam* p = recordOf(GameVehicles[i]);
+        const VehicleParam* p = record(i);
         if (!p || p->vehiclePropulsionType != Propulsion::withRotor) continue;
         auto* script = GameVehicles[i]->getComponent<helicopterScript>();
         if (script && script->helicopterDestroyed) continue;

@@ -18,6 +18,7 @@
 //   activeVehicle() / activeParam()          the active root and its record
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/CachedFind.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -160,6 +161,11 @@ private:
 
     // Scratch for the wheel motors each physics step, kept to spare an allocation per vehicle.
     engine::RuntimeOnly<std::vector<const engine::GameObject*>> listedWheels_;
+    /// The record of vehicle i (below GameVehicles.size()), or null.
+    VehicleParam* record(size_t i) const;
+
+    // The records are asked for many times a frame, by vehicle index.
+    mutable engine::RuntimeOnly<std::vector<engine::KeptComponent<VehicleParam>>> records_;
 };
 
 } // namespace game

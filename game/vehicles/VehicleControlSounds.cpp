@@ -76,7 +76,7 @@ void VehicleControl::HandleVehicleSounds() {
 
 void VehicleControl::SetSirenSmokeParam() {
     for (size_t i = 0; i < GameVehicles.size(); ++i) {
-        const VehicleParam* p = GameVehicles[i] ? GameVehicles[i]->getComponent<VehicleParam>() : nullptr;
+        const VehicleParam* p = record(i);
         if (!p) continue;
         const bool active = static_cast<int>(i) == activeVehicleIndex;
         if (p->smokePresence == VehicleParam::SmokePresence::Yes && p->smokeObj) {

@@ -149,7 +149,7 @@ const char* launcherName(Tool t) {
     }
 }
 
-bool soundOn() { return engine::prefs().getInt("soundStatus") == 0; }
+bool soundOn() { return soundStatus() == 0; }
 
 void stop(engine::AudioSource* source) {
     if (source) source->stop();

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/prefs/CachedPref.h"
 #include "game/level/GameScript.h"
 #include "game/level/LevelLookup.h"
 
@@ -16,8 +17,14 @@ namespace game {
 
 enum class SoundGate { Mute, Unmute, Leave };
 
+/// "soundStatus", read by every vehicle sound every frame.
+inline int soundStatus() {
+    static engine::CachedPref status("soundStatus");
+    return status.get(engine::prefs());
+}
+
 inline SoundGate vehicleSoundGate() {
-    const int status = engine::prefs().getInt("soundStatus");
+    const int status = soundStatus();
     const GameScript* level = levelController();
     if (status == 1 || (level && (level->MissionFailedDisplayed || level->MissionSuccessfulDisplayed ||
                                   level->creditswindowsdisplayed)))
@@ -35,7 +42,7 @@ inline engine::AudioSource* vehicleSource(const engine::GameObject* root, const 
 }
 
 inline void playIfSoundOn(engine::AudioSource* source) {
-    if (source && engine::prefs().getInt("soundStatus") == 0) source->play();
+    if (source && soundStatus() == 0) source->play();
 }
 
 } // namespace game

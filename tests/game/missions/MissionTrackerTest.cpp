@@ -173,4 +173,32 @@ TEST_F(MissionTrackerTest, TheClockShowsOnlyInALevelWithATimeLimit) {
     }
 }
 
+// The tracker keeps what it looks up every frame; each of these replaces something it looked up
+// mid-level, and the next frame must act on the replacement.
+TEST_F(MissionTrackerTest, PartsReplacedMidLevelAreTheOnesDrivenNextFrame) {
+    startMission({{"miniMisionCount", 0}, {"hastime", true}, {"MissionTime", 30}});
+    skipIntro();
+    eng.frames(30);
+    ASSERT_TRUE(countdownShown());
+    engine::World& world = eng->world();
+    // Another clock: the old one renamed away, a new one in its place.
+    engine::GameObject& controls = object("Canvas/ControlsWindow");
+    object("Canvas/ControlsWindow/Time").setName("OldTime");
+    engine::GameObject& clock = world.createObject("Time", &controls);
+    clock.setActive(false);
+    // Another ring: the old one destroyed, a new one under the countdown.
+    engine::GameObject& countdown = object("Canvas/CountDownTimer");
+    world.destroy(&object("Canvas/CountDownTimer/Circle"));
+    eng.frames(1);
+    auto& ring = world.createObject("Circle", &countdown).addComponent<engine::Image>();
+    ring.setFillAmount(1);
+    eng.frames(1);
+    EXPECT_TRUE(clock.activeSelf()) << "the new clock is the one shown";
+    EXPECT_LT(ring.fillAmount(), 1.f) << "the new ring is the one filled";
+    // The record read afresh: without a time limit the clock hides.
+    object("MissionController").getComponent<game::Mission_Control>()->hastime = false;
+    eng.frames(1);
+    EXPECT_FALSE(clock.activeSelf());
+}
+
 } // namespace
