@@ -16,20 +16,20 @@ namespace {
 // The old scene shares every name with the kept objects, at the top and below.
 constexpr const char* kOldScene = R"({"objects": [
     {"name": "Twin"}, {"name": "Player", "children": [{"name": "Twin"}, {"name": "Hidden"}]},
-    {"name": "Music", "children": [{"name": "Twin"}]}]})";
+    {"name": "Music", "children": [{"name": "Twin"}]}, {"name": "Radio"}]})";
 constexpr const char* kNewScene = R"({"objects": [{"name": "Level", "children": [{"name": "Twin"}]}]})";
 
-const char* const kQueries[] = {"Twin", "Player", "Hidden", "Music", "Music/Twin", "Music/Player/Hidden",
-                                "Level/Twin", "Player/Twin", "Score"};
+const char* const kQueries[] = {"Twin",       "Player",     "Hidden",      "Music", "Music/Twin", "Music/Player/Hidden",
+                                "Level/Twin", "Player/Twin", "Radio/Twin", "Radio", "Score"};
 
-// Kept: Music (Twin, Player (Hidden, inactive)) and a second root Twin.
+// Kept: Music (Twin, Player (Hidden, inactive)) and a second root, Radio, with no children.
 void keepObjects(World& world) {
     GameObject& music = world.createObject("Music");
     world.createObject("Twin", &music);
     GameObject& player = world.createObject("Player", &music);
     world.createObject("Hidden", &player).setActive(false);
     world.dontDestroyOnLoad(music);
-    world.dontDestroyOnLoad(world.createObject("Twin"));
+    world.dontDestroyOnLoad(world.createObject("Radio"));
 }
 
 // What every lookup answers, each object named by its path and whether it was kept.
@@ -62,6 +62,7 @@ GameObject& kept(World& world, const char* path) { return *world.find(path); }
 const std::vector<Change> kChanges = {
     {"a kept object renamed to a shared name", [](World& w) { kept(w, "Music/Player").setName("Twin"); }},
     {"a kept child destroyed", [](World& w) { w.destroy(w.find("Music/Twin")); }},
+    {"a child placed under a kept root", [](World& w) { w.createObject("Twin", w.find("Radio")); }},
     {"a kept child placed under a kept object",
      [](World& w) { w.createObject("Score", w.findIncludingInactive("Hidden")); }},
     {"a kept object shown", [](World& w) { w.findIncludingInactive("Hidden")->setActive(true); }},
@@ -79,8 +80,9 @@ TEST(SceneSwitchLookup, KeptObjectsAnswerAsInAWorldThatNeverHeldTheOldScene) {
     ASSERT_TRUE(switched->scenes().loadNow("old"));
     keepObjects(switched->world());
     ASSERT_TRUE(switched->scenes().loadNow("new"));
-    keepObjects(fresh->world());
+    // Kept after the load: this world's index never went through a switch with them.
     ASSERT_TRUE(fresh->scenes().loadNow("new"));
+    keepObjects(fresh->world());
     EXPECT_EQ(answers(switched->world()), answers(fresh->world())) << "right after the switch";
     for (const Change& c : kChanges) {
         for (auto* e : {&switched, &fresh}) {
