@@ -4,20 +4,28 @@
 //   scaling_unload        a scene of static props (a box collider each) unloaded
 //   scaling_destroy_many  every prop destroyed in one frame
 //   scaling_toggle_frame  a frame of the level with one prop hidden or shown and one found by name
+//   scaling_resting       a physics step with every body of the level asleep on static ground
+//   scaling_scene_load    a scene file of props (a box collider each) loaded
 //
 // Every case checks that it did what it says (the props it made are gone, the toggled prop was
-// found each frame).
+// found each frame, every body stayed asleep, the scene brought every prop).
 
 #include "Scaling.h"
 
 #include "engine/Engine.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/RigidBody2D.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_world.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +35,7 @@
 namespace {
 
 using bench::threadCpuSeconds;
-constexpr int kRounds = 7, kToggleFrames = 60;
+constexpr int kRounds = 7, kToggleFrames = 60, kRestingSteps = 30;
 
 struct Level {
     Level() {
@@ -37,7 +45,7 @@ struct Level {
         config.assetsDir = dir;
         config.prefsFile = dir / "prefs.json";
         eng = std::make_unique<engine::Engine>(config);
-        eng->addSubsystem(std::make_unique<engine::PhysicsSystem>(*eng));
+        physics = &static_cast<engine::PhysicsSystem&>(eng->addSubsystem(std::make_unique<engine::PhysicsSystem>(*eng)));
     }
     ~Level() {
         eng.reset();
@@ -57,10 +65,34 @@ struct Level {
         eng->frame(0.03f);
         return props;
     }
+    // Boxes of 1 m set down on static strips of ground, 100 to a strip, stepped once so that
+    // they touch it, then put to sleep as they would after half a second at rest.
+    void buildResting(int n) {
+        for (int row = 0; row * 100 < n; ++row) {
+            engine::GameObject& ground = eng->world().createObject("ground" + std::to_string(row));
+            ground.transform().setPosition({99.f, float(row) * 4.f, 0});
+            ground.addComponent<engine::BoxCollider2D>().setSize({202.f, 1.f});
+        }
+        for (int i = 0; i < n; ++i) {
+            engine::GameObject& o = eng->world().createObject("crate" + std::to_string(i));
+            o.transform().setPosition({float(i % 100) * 2.f, float(i / 100) * 4.f + 1.f, 0});
+            o.addComponent<engine::RigidBody2D>();
+            o.addComponent<engine::BoxCollider2D>();
+        }
+        eng->frame(0.f);
+        physics->step(1.f / 60);
+        for (b2Body* b = physics->box2dWorld().GetBodyList(); b; b = b->GetNext()) b->SetAwake(false);
+    }
+    int awakeBodies() {
+        int awake = 0;
+        for (b2Body* b = physics->box2dWorld().GetBodyList(); b; b = b->GetNext()) awake += b->IsAwake() ? 1 : 0;
+        return awake;
+    }
     bool empty() const { return eng->world().objectCount() == 0; }
 
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bench-scaling-" + std::to_string(::getpid()));
     std::unique_ptr<engine::Engine> eng;
+    engine::PhysicsSystem* physics = nullptr;
 };
 
 double since(double t) { return threadCpuSeconds() - t; }
@@ -99,12 +131,50 @@ double toggleFrame(Level& l, int n, bool& ok) {
     return s;
 }
 
+double resting(Level& l, int n, bool& ok) {
+    l.buildResting(n);
+    ok = ok && l.physics->bodyCount() == size_t(n) && l.awakeBodies() == 0;
+    const double t = threadCpuSeconds();
+    for (int s = 0; s < kRestingSteps; ++s) l.physics->step(1.f / 60);
+    const double seconds = since(t) / kRestingSteps;
+    ok = ok && l.awakeBodies() == 0;
+    l.eng->world().unloadScene();
+    return seconds;
+}
+
+// A scene file of n props as the level editor writes them, made once per size.
+std::string propScene(Level& l, int n) {
+    const std::string name = "props" + std::to_string(n);
+    const std::filesystem::path file = l.dir / "scenes" / (name + ".json");
+    if (std::filesystem::exists(file)) return name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file);
+    out << "{\"objects\": [\n";
+    for (int i = 0; i < n; ++i)
+        out << (i ? ",\n" : "") << R"({"name": "prop)" << i << R"(", "transform": {"position": [)" << (i % 100) * 2
+            << ", " << (i / 100) * 2 << R"(]}, "components": [{"type": "BoxCollider2D", "size": [1.5, 1.5]}]})";
+    out << "\n]}\n";
+    return name;
+}
+
+double sceneLoad(Level& l, int n, bool& ok) {
+    const std::string name = propScene(l, n);
+    const double t = threadCpuSeconds();
+    ok = l.eng->scenes().loadNow(name) && ok;
+    const double s = since(t);
+    ok = ok && l.eng->world().objectCount() == size_t(n) && l.eng->world().find("prop" + std::to_string(n - 1));
+    l.eng->world().unloadScene();
+    return s;
+}
+
 void BM_Scaling(benchmark::State& state) {
     Level level;
     const std::vector<bench::ScalingCase> cases = {
         {"scaling_unload", [&](int n, bool& ok) { return unload(level, n, ok); }},
         {"scaling_destroy_many", [&](int n, bool& ok) { return destroyMany(level, n, ok); }},
-        {"scaling_toggle_frame", [&](int n, bool& ok) { return toggleFrame(level, n, ok); }}};
+        {"scaling_toggle_frame", [&](int n, bool& ok) { return toggleFrame(level, n, ok); }},
+        {"scaling_resting", [&](int n, bool& ok) { return resting(level, n, ok); }},
+        {"scaling_scene_load", [&](int n, bool& ok) { return sceneLoad(level, n, ok); }}};
     bench::runScaling(state, cases, kRounds);
 }
 BENCHMARK(BM_Scaling)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -36,6 +36,12 @@ SiblingList::Items SiblingList::takeAll() {
     return out;
 }
 
+void SiblingList::recycle(Items spare) {
+    if (!items_.empty() || spare.capacity() <= items_.capacity()) return;
+    spare.clear();
+    items_.swap(spare);
+}
+
 void SiblingList::close() const {
     std::erase(items_, nullptr);
     holes_ = 0;

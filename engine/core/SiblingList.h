@@ -27,6 +27,9 @@ public:
     std::unique_ptr<GameObject> takeOut(const GameObject& object);
     /// Empties the list, handing over what it held.
     Items takeAll();
+    /// Takes back the emptied vector of a takeAll, so that the list refilled to its old size
+    /// does not grow again (and the big block is not freed in the middle of many small ones).
+    void recycle(Items spare);
 
 private:
     void close() const;

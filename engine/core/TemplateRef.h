@@ -2,9 +2,9 @@
 // TemplateRef: a component field that names a template (a loadable resource) to copy. In a scene
 // file it is the template's name as a string; null or "" for none.
 
-#include "engine/assets/TemplateStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/TemplateSource.h"
 #include "engine/core/World.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "engine/core/World.h"
 
-#include "engine/assets/TemplateStore.h"
 #include "engine/core/Log.h"
+#include "engine/core/TemplateSource.h"
 
 #include <algorithm>
 #include <exception>
@@ -418,8 +418,14 @@ void World::flushDestroyed() {
             if (Component* c = ref.get()) destroyComponentNow(*c);
         std::vector<Ref<GameObject>> objs;
         objs.swap(destroyQueue_);
-        for (auto& ref : objs)
+        for (auto& ref : objs) {
             if (GameObject* o = ref.get()) destroyNow(*o);
+            ref.reset(); // its handle goes with the object, while both are in cache
+        }
+        // The batch's room goes back to the queue: a large block freed here would have the
+        // allocator sweep every small one the batch just freed.
+        objs.clear();
+        if (destroyQueue_.empty()) destroyQueue_.swap(objs);
     }
     compactHooks();
 }
@@ -435,8 +441,13 @@ void World::dontDestroyOnLoad(GameObject& object) {
 void World::unloadScene() {
     for (auto& r : sceneRoots_.items()) retire(*r);
     std::vector<std::unique_ptr<GameObject>> doomed = sceneRoots_.takeAll();
-    for (auto& r : doomed) unindexTree(*r);
-    doomed.clear();
+    indexKeptOnly();
+    for (auto& r : doomed) {
+        // Out of the index already; the flags go just before the tree does, while it is in cache.
+        forTree(*r, [](GameObject& o) { o.indexed_ = false; });
+        r.reset();
+    }
+    sceneRoots_.recycle(std::move(doomed));
     compactHooks();
 }
 
@@ -470,6 +481,14 @@ void World::indexTree(GameObject& tree) {
     forTree(tree, [&](GameObject& o) {
         if (!o.indexed_) indexName(o);
     });
+}
+
+void World::indexKeptOnly() {
+    // What stays of the index after a scene switch is the kept objects' part, most often a small
+    // one: making that again costs less than finding each of the scene's objects in the table.
+    byName_.clear();
+    for (auto& r : keptRoots_.items()) forTree(*r, [](GameObject& o) { o.indexed_ = false; });
+    for (auto& r : keptRoots_.items()) indexTree(*r);
 }
 
 void World::unindexTree(GameObject& tree) {

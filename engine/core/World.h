@@ -28,7 +28,7 @@
 
 namespace engine {
 
-class TemplateStore;
+class TemplateSource;
 
 struct RoutineEntry {
     World* world = nullptr;
@@ -63,8 +63,8 @@ public:
 
     const Clock& clock() const { return clock_; }
     /// Where templates are found by name (set by the Engine).
-    void setTemplates(TemplateStore* templates) { templates_ = templates; }
-    TemplateStore* templates() const { return templates_; }
+    void setTemplates(TemplateSource* templates) { templates_ = templates; }
+    TemplateSource* templates() const { return templates_; }
 
     /// A new, empty, active object; its components' first passes run as they are added.
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
@@ -167,6 +167,7 @@ private:
     // worked out among the few that share a name when one of them is asked for).
     void indexTree(GameObject& tree);
     void unindexTree(GameObject& tree);
+    void indexKeptOnly(); // the index as it is once the active scene has gone
     void indexName(GameObject& object);
     void unindexName(GameObject& object);
     const std::vector<GameObject*>* named(std::string_view name) const;
@@ -174,7 +175,7 @@ private:
     void findsChanged() { findVersion_ = nextVersion(); }
 
     const Clock& clock_;
-    TemplateStore* templates_ = nullptr;
+    TemplateSource* templates_ = nullptr;
     // Lookups by name repeat every frame (components find each other at the moment of use): the
     // index follows every placement, destroy and rename, so that a lookup never walks the tree.
     struct NameHash {

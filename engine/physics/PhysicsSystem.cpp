@@ -658,6 +658,10 @@ size_t PhysicsSystem::takeGround() {
     if (roomyGrounds_.empty()) {
         b2BodyDef def;
         grounds_.push_back({world_->CreateBody(&def)});
+        // Room for every ground to become roomy again: the list then never grows while props are
+        // destroyed, where a large allocation would have the allocator sweep every small block
+        // just freed.
+        roomyGrounds_.reserve(grounds_.capacity());
         roomyGrounds_.push_back(grounds_.size() - 1);
     }
     const size_t g = roomyGrounds_.back();
