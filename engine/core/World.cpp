@@ -487,6 +487,7 @@ void World::indexKeptOnly() {
     // What stays of the index after a scene switch is the kept objects' part, most often a small
     // one: making that again costs less than finding each of the scene's objects in the table.
     byName_.clear();
+    findsChanged();
     for (auto& r : keptRoots_.items()) forTree(*r, [](GameObject& o) { o.indexed_ = false; });
     for (auto& r : keptRoots_.items()) indexTree(*r);
 }
