@@ -13,6 +13,15 @@ Color tinted(Color c, Color t) { return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * 
 bool sameAffine(const Affine2& x, const Affine2& y) {
     return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
 }
+
+// Most sprites are drawn untinted, and a colour times white is that colour to the bit: those skip
+// the multiplications.
+void placeVertices(const RenderVertex* from, int count, const Affine2& m, Color tint, RenderVertex* to) {
+    if (tint == Color::white())
+        for (int k = 0; k < count; ++k) to[k] = {m.apply(from[k].position), from[k].color, from[k].uv};
+    else
+        for (int k = 0; k < count; ++k) to[k] = {m.apply(from[k].position), tinted(from[k].color, tint), from[k].uv};
+}
 } // namespace
 
 RenderBatch::Span RenderBatch::allocate(int vertexCount, int indexCount, TextureId texture) {
@@ -58,16 +67,14 @@ void RenderBatch::addMesh(const SpriteMesh& mesh, const Affine2& toPixels, Color
     if (mask == MaskInteraction::None) {
         const int n = static_cast<int>(mesh.vertices.size()), m = static_cast<int>(mesh.indices.size());
         Span s = allocate(n, m, texture);
-        for (int k = 0; k < n; ++k) {
-            const RenderVertex& v = mesh.vertices[k];
-            s.vertices[k] = {toPixels.apply(v.position), tinted(v.color, tint), v.uv};
-        }
+        placeVertices(mesh.vertices.data(), n, toPixels, tint, s.vertices);
         for (int k = 0; k < m; ++k) s.indices[k] = s.base + mesh.indices[k];
         return;
     }
     scratch_.texture = texture;
     scratch_.vertices.clear();
     scratch_.indices.clear();
+    scratch_.base = 0;
     meshInPixels(mesh, toPixels, tint, mask, scratch_);
     emit(scratch_);
 }
@@ -84,7 +91,7 @@ void RenderBatch::addSprite(const SpriteRef& sprite, const Affine2& toPixels, Co
         // Something changed since the last frame: drawn straight into the batch. What moves every
         // frame (a followed vehicle, everything under a moving camera) never pays for a copy; the
         // pixels are kept from the second frame that looks the same.
-        cache.sprite = sprite;
+        if (cache.sprite != sprite) cache.sprite = sprite;
         cache.toPixels = toPixels;
         cache.tint = tint;
         cache.mask = mask;
@@ -105,31 +112,35 @@ void RenderBatch::addSprite(const SpriteRef& sprite, const Affine2& toPixels, Co
         }
         cache.kept = true;
     }
-    for (const SpriteMeshCache::Piece& piece : cache.pieces) emit(piece);
+    for (SpriteMeshCache::Piece& piece : cache.pieces) emit(piece);
 }
 
-void RenderBatch::emit(const SpriteMeshCache::Piece& piece) {
+void RenderBatch::emit(SpriteMeshCache::Piece& piece) {
     const int n = static_cast<int>(piece.vertices.size()), m = static_cast<int>(piece.indices.size());
     if (m == 0) return;
     Span s = allocate(n, m, piece.texture);
     std::copy(piece.vertices.begin(), piece.vertices.end(), s.vertices);
-    for (int k = 0; k < m; ++k) s.indices[k] = s.base + piece.indices[k];
+    // A still scene puts a kept piece at the same place of the batch frame after frame, so its
+    // indices are kept pointing there and mostly copied as they are.
+    if (piece.base != s.base) {
+        for (int& i : piece.indices) i += s.base - piece.base;
+        piece.base = s.base;
+    }
+    std::copy(piece.indices.begin(), piece.indices.end(), s.indices);
 }
 
 void RenderBatch::meshInPixels(const SpriteMesh& mesh, const Affine2& toPixels, Color tint, MaskInteraction mask,
                                SpriteMeshCache::Piece& out) {
     if (mask == MaskInteraction::None) {
-        const int base = static_cast<int>(out.vertices.size());
-        for (const RenderVertex& v : mesh.vertices) out.vertices.push_back({toPixels.apply(v.position), tinted(v.color, tint), v.uv});
-        for (int i : mesh.indices) out.indices.push_back(base + i);
+        const size_t base = out.vertices.size();
+        out.vertices.resize(base + mesh.vertices.size());
+        placeVertices(mesh.vertices.data(), static_cast<int>(mesh.vertices.size()), toPixels, tint, &out.vertices[base]);
+        for (int i : mesh.indices) out.indices.push_back(out.base + static_cast<int>(base) + i);
         return;
     }
     for (size_t k = 0; k + 2 < mesh.indices.size(); k += 3) {
         RenderVertex triangle[3];
-        for (int c = 0; c < 3; ++c) {
-            const RenderVertex& v = mesh.vertices[mesh.indices[k + c]];
-            triangle[c] = {toPixels.apply(v.position), tinted(v.color, tint), v.uv};
-        }
+        for (int c = 0; c < 3; ++c) placeVertices(&mesh.vertices[mesh.indices[k + c]], 1, toPixels, tint, &triangle[c]);
         addClipped(triangle, mask, out);
     }
 }
@@ -160,7 +171,7 @@ void RenderBatch::addClipped(const RenderVertex* triangle, MaskInteraction mask,
     }
     for (int p = 0; p < pieces_.count(); ++p) {
         const int n = pieces_.size(p);
-        const int base = static_cast<int>(out.vertices.size());
+        const int base = out.base + static_cast<int>(out.vertices.size());
         const RenderVertex* corners = pieces_.polygon(p);
         out.vertices.insert(out.vertices.end(), corners, corners + n);
         for (int c = 1; c + 1 < n; ++c)

@@ -43,7 +43,8 @@ struct SpriteMeshCache {
     struct Piece {
         TextureId texture = 0;
         std::vector<RenderVertex> vertices; ///< pixels
-        std::vector<int> indices;           ///< into vertices
+        std::vector<int> indices;           ///< into vertices, each plus `base`
+        int base = 0;                       ///< where the vertices went into the batch last
     };
     SpriteRef sprite;
     Affine2 toPixels;
@@ -85,7 +86,7 @@ private:
     void meshInPixels(const SpriteMesh& mesh, const Affine2& toPixels, Color tint, MaskInteraction mask,
                       SpriteMeshCache::Piece& out);
     void addClipped(const RenderVertex* triangle, MaskInteraction mask, SpriteMeshCache::Piece& out);
-    void emit(const SpriteMeshCache::Piece& piece);
+    void emit(SpriteMeshCache::Piece& piece);
     /// Cuts the gathered triangles to the clip polygon, in place.
     void clipGathered();
 
