@@ -129,6 +129,13 @@ void BM_RenderFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 
+// A sprite's world matrix worked out from its own place, as if the engine kept none (the sprites
+// are roots of the scene, unmirrored).
+Affine2 plainToWorld(const SpriteRenderer& s) {
+    const Transform& t = s.transform();
+    return Affine2::trs(t.localPosition().xy(), t.localRotation(), t.localScale().xy());
+}
+
 // The same frame with nothing kept: cull, sort, transform, clip the masked, hash.
 void BM_PlainSpriteTransform(benchmark::State& state) {
     Scene scene;
@@ -145,6 +152,8 @@ void BM_PlainSpriteTransform(benchmark::State& state) {
             masks.add(corners.data(), static_cast<int>(corners.size()));
         }
     }
+    for (const SpriteRenderer* s : scene.renderers)
+        if (s->gameObject().parent() || s->flipX || s->flipY) state.SkipWithError("a sprite the plain side cannot place");
     struct Drawn {
         int order;
         float z;
@@ -161,13 +170,13 @@ void BM_PlainSpriteTransform(benchmark::State& state) {
         const Bounds viewBox = camera.viewBounds();
         drawn.clear();
         for (const SpriteRenderer* s : scene.renderers) {
-            const Bounds b = s->bounds();
+            const Bounds b = s->sprite->worldBounds(plainToWorld(*s), s->transform().localPosition().z);
             if (b.overlaps2D(viewBox)) drawn.push_back({s->sortingOrder, b.center.z, s});
         }
         std::sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) { return a.order != b.order ? a.order < b.order : a.z > b.z; });
         out.clear();
         for (const Drawn& d : drawn) {
-            const Affine2 m = view * d.sprite->transform().localToWorld();
+            const Affine2 m = view * plainToWorld(*d.sprite);
             for (const SpriteMesh& mesh : d.sprite->sprite->meshes()) {
                 const size_t first = out.size();
                 for (const RenderVertex& v : mesh.vertices) out.push_back({m.apply(v.position), v.color, v.uv});
