@@ -9,6 +9,7 @@
 // figure, and a mismatch fails the run: a figure whose sides did different work means nothing.
 
 #include "Figures.h"
+#include "HashingBackend.h"
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -35,37 +36,8 @@ namespace {
 
 constexpr int kSprites = 5000;
 
-// A triangle corner's share of a frame's hash: its position to a sixteenth of a pixel, mixed.
-uint64_t cornerHash(Vec2 p) {
-    const auto x = static_cast<uint64_t>(std::llround(p.x * 16)), y = static_cast<uint64_t>(std::llround(p.y * 16));
-    uint64_t h = x * 0x9E3779B97F4A7C15ull ^ (y + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
-    return h ^ (h >> 31);
-}
-
-/// A headless back end that hashes every triangle corner it is handed.
-class HashingBackend final : public RenderBackend {
-public:
-    uint64_t hash = 0;
-    Vec2 outputSize() const override { return {1280, 720}; }
-    void setViewport(const PixelRect& r) override { viewport_ = r; }
-    PixelRect viewport() const override { return viewport_; }
-    void clear(Color) override {}
-    TextureId createTexture(int, int, const uint8_t*) override { return ++textures_; }
-    void updateTexture(TextureId, const uint8_t*) override {}
-    void destroyTexture(TextureId) override {}
-    bool saveScreenshot(const std::filesystem::path&, std::string*) override { return false; }
-
-protected:
-    void startFrame() override { hash = 0; }
-    void present() override {}
-    void submitTriangles(const RenderVertex* v, int, const int* idx, int count, TextureId) override {
-        for (int i = 0; i < count; ++i) hash += cornerHash(v[idx[i]].position);
-    }
-
-private:
-    PixelRect viewport_;
-    TextureId textures_ = 0;
-};
+using bench::cornerHash;
+using bench::HashingBackend;
 
 struct Scene {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bench-render-" + std::to_string(::getpid()));
@@ -157,6 +129,13 @@ void BM_RenderFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 
+// A sprite's world matrix worked out from its own place, as if the engine kept none (the sprites
+// are roots of the scene, unmirrored).
+Affine2 plainToWorld(const SpriteRenderer& s) {
+    const Transform& t = s.transform();
+    return Affine2::trs(t.localPosition().xy(), t.localRotation(), t.localScale().xy());
+}
+
 // The same frame with nothing kept: cull, sort, transform, clip the masked, hash.
 void BM_PlainSpriteTransform(benchmark::State& state) {
     Scene scene;
@@ -173,6 +152,8 @@ void BM_PlainSpriteTransform(benchmark::State& state) {
             masks.add(corners.data(), static_cast<int>(corners.size()));
         }
     }
+    for (const SpriteRenderer* s : scene.renderers)
+        if (s->gameObject().parent() || s->flipX || s->flipY) state.SkipWithError("a sprite the plain side cannot place");
     struct Drawn {
         int order;
         float z;
@@ -189,13 +170,13 @@ void BM_PlainSpriteTransform(benchmark::State& state) {
         const Bounds viewBox = camera.viewBounds();
         drawn.clear();
         for (const SpriteRenderer* s : scene.renderers) {
-            const Bounds b = s->bounds();
+            const Bounds b = s->sprite->worldBounds(plainToWorld(*s), s->transform().localPosition().z);
             if (b.overlaps2D(viewBox)) drawn.push_back({s->sortingOrder, b.center.z, s});
         }
         std::sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) { return a.order != b.order ? a.order < b.order : a.z > b.z; });
         out.clear();
         for (const Drawn& d : drawn) {
-            const Affine2 m = view * d.sprite->transform().localToWorld();
+            const Affine2 m = view * plainToWorld(*d.sprite);
             for (const SpriteMesh& mesh : d.sprite->sprite->meshes()) {
                 const size_t first = out.size();
                 for (const RenderVertex& v : mesh.vertices) out.push_back({m.apply(v.position), v.color, v.uv});

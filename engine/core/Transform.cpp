@@ -23,9 +23,29 @@ Affine2 Affine2::trs(Vec2 t, float degrees, Vec2 s) {
 }
 
 Affine2 Transform::localToWorld() const {
-    Affine2 local = Affine2::trs(localPosition_.xy(), localRotation_, localScale_.xy());
-    if (GameObject* parent = owner_->parent()) return parent->transform().localToWorld() * local;
-    return local;
+    if (worldStamp_ != edits_) refreshWorld();
+    return world_;
+}
+
+void Transform::refreshWorld() const {
+    if (localTurnStale_) {
+        localTurn_ = Affine2::trs({}, localRotation_, localScale_.xy());
+        localTurnStale_ = false;
+    }
+    Affine2 local = localTurn_;
+    local.tx = localPosition_.x;
+    local.ty = localPosition_.y;
+    GameObject* parent = owner_->parent();
+    world_ = parent ? parent->transform().localToWorld() * local : local;
+    // One walk up: each parent scales what lies below it and adds its own z, so the cost is the
+    // depth and not its square.
+    float z = localPosition_.z;
+    for (GameObject* p = parent; p; p = p->parent()) {
+        const Transform& t = p->transform();
+        z = t.localPosition_.z + z * t.localScale_.z;
+    }
+    worldZ_ = z;
+    worldStamp_ = edits_;
 }
 
 float Transform::worldScaleZ() const {
@@ -34,14 +54,8 @@ float Transform::worldScaleZ() const {
 }
 
 float Transform::worldZ() const {
-    // One walk up: each parent scales what lies below it and adds its own z, so the cost is the
-    // depth and not its square.
-    float z = localPosition_.z;
-    for (GameObject* p = owner_->parent(); p; p = p->parent()) {
-        const Transform& t = p->transform();
-        z = t.localPosition_.z + z * t.localScale_.z;
-    }
-    return z;
+    if (worldStamp_ != edits_) refreshWorld();
+    return worldZ_;
 }
 
 Vec3 Transform::position() const {
@@ -73,6 +87,7 @@ void Transform::setRotation(float worldDegrees) {
     ++edits_;
     GameObject* parent = owner_->parent();
     localRotation_ = worldDegrees - (parent ? parent->transform().rotation() : 0.f);
+    localTurnStale_ = true;
 }
 
 Vec3 Transform::lossyScale() const {

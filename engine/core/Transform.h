@@ -42,11 +42,13 @@ public:
     float localRotation() const { return localRotation_; }
     void setLocalRotation(float degrees) {
         localRotation_ = degrees;
+        localTurnStale_ = true;
         ++edits_;
     }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) {
         localScale_ = s;
+        localTurnStale_ = true;
         ++edits_;
     }
 
@@ -59,7 +61,7 @@ public:
     Vec3 lossyScale() const;
     void translate(Vec3 worldDelta) { setPosition(position() + worldDelta); }
 
-    /// Local-to-world 2D transform.
+    /// Local-to-world 2D transform (worked out once between edits: see world_).
     Affine2 localToWorld() const;
     Vec2 transformPoint(Vec2 local) const { return localToWorld().apply(local); }
     Vec2 inverseTransformPoint(Vec2 world) const { return localToWorld().inverse().apply(world); }
@@ -76,12 +78,26 @@ private:
     friend class GameObject;
     float worldZ() const;
     float worldScaleZ() const;
+    void refreshWorld() const;
 
     GameObject* owner_;
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
     static inline uint64_t edits_ = 0;
+
+    // Drawing, culling and the physics bridge ask every object for its world place many times a
+    // frame, each answer a walk up the parents with a sine and a cosine per level. The answers
+    // are kept with the edit count they were worked out at: any edit anywhere (edits_) makes
+    // them be worked out again, by the same arithmetic, so a kept answer is the very same floats.
+    static constexpr uint64_t kNeverWorkedOut = ~uint64_t{0};
+    mutable uint64_t worldStamp_ = kNeverWorkedOut;
+    mutable Affine2 world_;
+    mutable float worldZ_ = 0;
+    // The rotation and scale part of the local matrix, kept until either changes: a moved object
+    // pays for no sine.
+    mutable Affine2 localTurn_;
+    mutable bool localTurnStale_ = true;
 };
 
 } // namespace engine

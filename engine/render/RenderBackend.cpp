@@ -3,6 +3,7 @@
 namespace engine {
 
 void RenderBackend::beginFrame() {
+    ++frames_;
     stats_ = {};
     startFrame();
     Vec2 size = outputSize();

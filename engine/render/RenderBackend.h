@@ -110,6 +110,8 @@ public:
     virtual bool saveScreenshot(const std::filesystem::path& file, std::string* error) = 0;
 
     const RenderStats& stats() const { return stats_; }
+    /// Frames begun so far.
+    uint64_t frames() const { return frames_; }
 
 protected:
     virtual void startFrame() = 0;
@@ -121,6 +123,7 @@ private:
     void drawScratchFan();
 
     RenderStats stats_;
+    uint64_t frames_ = 0;
     std::unordered_map<uint64_t, TextureId> bitmapTextures_;
     std::vector<RenderVertex> scratchVertices_;
     std::vector<int> scratchIndices_;

@@ -1,6 +1,7 @@
 #include "engine/render/RenderBatch.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 
@@ -13,6 +14,22 @@ Color tinted(Color c, Color t) { return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * 
 bool sameAffine(const Affine2& x, const Affine2& y) {
     return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
 }
+
+// Across every batch: a piece may be kept by one and drawn by another (the UI makes its batch anew
+// for a new back end), and one id must never stand for two pieces there.
+uint64_t newPieceId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
+// Most sprites are drawn untinted, and a colour times white is that colour to the bit: those skip
+// the multiplications.
+void placeVertices(const RenderVertex* from, int count, const Affine2& m, Color tint, RenderVertex* to) {
+    if (tint == Color::white())
+        for (int k = 0; k < count; ++k) to[k] = {m.apply(from[k].position), from[k].color, from[k].uv};
+    else
+        for (int k = 0; k < count; ++k) to[k] = {m.apply(from[k].position), tinted(from[k].color, tint), from[k].uv};
+}
 } // namespace
 
 RenderBatch::Span RenderBatch::allocate(int vertexCount, int indexCount, TextureId texture) {
@@ -20,13 +37,38 @@ RenderBatch::Span RenderBatch::allocate(int vertexCount, int indexCount, Texture
         flush();
         texture_ = texture;
     }
+    if (!runOpen_) openRun();
+    Run& r = runs_[run_];
     const size_t v = usedVertices_, i = usedIndices_;
     usedVertices_ += static_cast<size_t>(vertexCount);
     usedIndices_ += static_cast<size_t>(indexCount);
     // The buffers only grow; what lies past the used part is left as it is.
-    if (vertices_.size() < usedVertices_) vertices_.resize(std::max(usedVertices_, vertices_.size() * 2));
-    if (indices_.size() < usedIndices_) indices_.resize(std::max(usedIndices_, indices_.size() * 2));
-    return {vertices_.data() + v, indices_.data() + i, static_cast<int>(v)};
+    if (r.vertices.size() < usedVertices_) r.vertices.resize(std::max(usedVertices_, r.vertices.size() * 2));
+    if (r.indices.size() < usedIndices_) r.indices.resize(std::max(usedIndices_, r.indices.size() * 2));
+    return {r.vertices.data() + v, r.indices.data() + i, static_cast<int>(v)};
+}
+
+void RenderBatch::openRun() {
+    if (backend_.frames() != frame_) {
+        frame_ = backend_.frames();
+        run_ = 0;
+    }
+    // Beyond that many draws in a frame (or without frames at all), the last buffers serve them all.
+    constexpr size_t kRunsKept = 256;
+    run_ = std::min(run_, kRunsKept - 1);
+    if (run_ == runs_.size()) runs_.emplace_back();
+    Run& r = runs_[run_];
+    std::swap(r.written, r.writtenBefore);
+    r.written.clear();
+    r.seen = 0;
+    runOpen_ = true;
+}
+
+bool RenderBatch::Run::holds(uint64_t piece, int vertex, int index) {
+    while (seen < writtenBefore.size() && writtenBefore[seen].vertex < vertex) ++seen;
+    if (seen == writtenBefore.size()) return false;
+    const Written& w = writtenBefore[seen];
+    return w.piece == piece && w.vertex == vertex && w.index == index;
 }
 
 void RenderBatch::setMasks(const PolygonSet* maskPieces) {
@@ -58,16 +100,14 @@ void RenderBatch::addMesh(const SpriteMesh& mesh, const Affine2& toPixels, Color
     if (mask == MaskInteraction::None) {
         const int n = static_cast<int>(mesh.vertices.size()), m = static_cast<int>(mesh.indices.size());
         Span s = allocate(n, m, texture);
-        for (int k = 0; k < n; ++k) {
-            const RenderVertex& v = mesh.vertices[k];
-            s.vertices[k] = {toPixels.apply(v.position), tinted(v.color, tint), v.uv};
-        }
+        placeVertices(mesh.vertices.data(), n, toPixels, tint, s.vertices);
         for (int k = 0; k < m; ++k) s.indices[k] = s.base + mesh.indices[k];
         return;
     }
     scratch_.texture = texture;
     scratch_.vertices.clear();
     scratch_.indices.clear();
+    scratch_.base = 0;
     meshInPixels(mesh, toPixels, tint, mask, scratch_);
     emit(scratch_);
 }
@@ -84,7 +124,7 @@ void RenderBatch::addSprite(const SpriteRef& sprite, const Affine2& toPixels, Co
         // Something changed since the last frame: drawn straight into the batch. What moves every
         // frame (a followed vehicle, everything under a moving camera) never pays for a copy; the
         // pixels are kept from the second frame that looks the same.
-        cache.sprite = sprite;
+        if (cache.sprite != sprite) cache.sprite = sprite;
         cache.toPixels = toPixels;
         cache.tint = tint;
         cache.mask = mask;
@@ -101,35 +141,46 @@ void RenderBatch::addSprite(const SpriteRef& sprite, const Affine2& toPixels, Co
             if (meshes[i].bitmap && !cache.textures[i]) continue;
             SpriteMeshCache::Piece& piece = cache.pieces.emplace_back();
             piece.texture = cache.textures[i];
+            piece.id = newPieceId();
             meshInPixels(meshes[i], toPixels, tint, mask, piece);
         }
         cache.kept = true;
     }
-    for (const SpriteMeshCache::Piece& piece : cache.pieces) emit(piece);
+    for (SpriteMeshCache::Piece& piece : cache.pieces) emit(piece);
 }
 
-void RenderBatch::emit(const SpriteMeshCache::Piece& piece) {
+void RenderBatch::emit(SpriteMeshCache::Piece& piece) {
     const int n = static_cast<int>(piece.vertices.size()), m = static_cast<int>(piece.indices.size());
     if (m == 0) return;
     Span s = allocate(n, m, piece.texture);
+    Run& r = runs_[run_];
+    const int index = static_cast<int>(s.indices - r.indices.data());
+    if (piece.id != 0) {
+        const bool there = r.holds(piece.id, s.base, index);
+        r.written.push_back({piece.id, s.base, index});
+        if (there) return;
+    }
     std::copy(piece.vertices.begin(), piece.vertices.end(), s.vertices);
-    for (int k = 0; k < m; ++k) s.indices[k] = s.base + piece.indices[k];
+    // A piece mostly lands where it did the frame before, so its indices are kept pointing there.
+    if (piece.base != s.base) {
+        for (int& i : piece.indices) i += s.base - piece.base;
+        piece.base = s.base;
+    }
+    std::copy(piece.indices.begin(), piece.indices.end(), s.indices);
 }
 
 void RenderBatch::meshInPixels(const SpriteMesh& mesh, const Affine2& toPixels, Color tint, MaskInteraction mask,
                                SpriteMeshCache::Piece& out) {
     if (mask == MaskInteraction::None) {
-        const int base = static_cast<int>(out.vertices.size());
-        for (const RenderVertex& v : mesh.vertices) out.vertices.push_back({toPixels.apply(v.position), tinted(v.color, tint), v.uv});
-        for (int i : mesh.indices) out.indices.push_back(base + i);
+        const size_t base = out.vertices.size();
+        out.vertices.resize(base + mesh.vertices.size());
+        placeVertices(mesh.vertices.data(), static_cast<int>(mesh.vertices.size()), toPixels, tint, &out.vertices[base]);
+        for (int i : mesh.indices) out.indices.push_back(out.base + static_cast<int>(base) + i);
         return;
     }
     for (size_t k = 0; k + 2 < mesh.indices.size(); k += 3) {
         RenderVertex triangle[3];
-        for (int c = 0; c < 3; ++c) {
-            const RenderVertex& v = mesh.vertices[mesh.indices[k + c]];
-            triangle[c] = {toPixels.apply(v.position), tinted(v.color, tint), v.uv};
-        }
+        for (int c = 0; c < 3; ++c) placeVertices(&mesh.vertices[mesh.indices[k + c]], 1, toPixels, tint, &triangle[c]);
         addClipped(triangle, mask, out);
     }
 }
@@ -160,7 +211,7 @@ void RenderBatch::addClipped(const RenderVertex* triangle, MaskInteraction mask,
     }
     for (int p = 0; p < pieces_.count(); ++p) {
         const int n = pieces_.size(p);
-        const int base = static_cast<int>(out.vertices.size());
+        const int base = out.base + static_cast<int>(out.vertices.size());
         const RenderVertex* corners = pieces_.polygon(p);
         out.vertices.insert(out.vertices.end(), corners, corners + n);
         for (int c = 1; c + 1 < n; ++c)
@@ -181,11 +232,13 @@ void RenderBatch::clearClip() {
 }
 
 void RenderBatch::clipGathered() {
+    Run& r = runs_[run_];
     clipped_.clear();
     for (size_t k = 0; k + 2 < usedIndices_; k += 3) {
-        const RenderVertex triangle[3] = {vertices_[indices_[k]], vertices_[indices_[k + 1]], vertices_[indices_[k + 2]]};
+        const RenderVertex triangle[3] = {r.vertices[r.indices[k]], r.vertices[r.indices[k + 1]], r.vertices[r.indices[k + 2]]};
         clipper_.intersect(triangle, 3, clip_.data(), static_cast<int>(clip_.size()), clipped_);
     }
+    r.written.clear(); // what they wrote is cut over
     usedVertices_ = 0;
     usedIndices_ = 0;
     for (int p = 0; p < clipped_.count(); ++p) {
@@ -193,26 +246,30 @@ void RenderBatch::clipGathered() {
         const RenderVertex* corners = clipped_.polygon(p);
         const int base = static_cast<int>(usedVertices_);
         for (int c = 0; c < n; ++c) {
-            if (usedVertices_ == vertices_.size()) vertices_.push_back(corners[c]);
-            else vertices_[usedVertices_] = corners[c];
+            if (usedVertices_ == r.vertices.size()) r.vertices.push_back(corners[c]);
+            else r.vertices[usedVertices_] = corners[c];
             ++usedVertices_;
         }
         for (int c = 1; c + 1 < n; ++c)
             for (int i : {base, base + c, base + c + 1}) {
-                if (usedIndices_ == indices_.size()) indices_.push_back(i);
-                else indices_[usedIndices_] = i;
+                if (usedIndices_ == r.indices.size()) r.indices.push_back(i);
+                else r.indices[usedIndices_] = i;
                 ++usedIndices_;
             }
     }
 }
 
 void RenderBatch::flush() {
+    if (!runOpen_) return;
     if (usedIndices_ > 0 && !clip_.empty()) clipGathered();
+    const Run& r = runs_[run_];
     if (usedIndices_ > 0)
-        backend_.drawTriangles(vertices_.data(), static_cast<int>(usedVertices_), indices_.data(),
+        backend_.drawTriangles(r.vertices.data(), static_cast<int>(usedVertices_), r.indices.data(),
                                static_cast<int>(usedIndices_), texture_);
     usedVertices_ = 0;
     usedIndices_ = 0;
+    runOpen_ = false;
+    ++run_;
 }
 
 } // namespace engine

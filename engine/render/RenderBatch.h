@@ -43,7 +43,9 @@ struct SpriteMeshCache {
     struct Piece {
         TextureId texture = 0;
         std::vector<RenderVertex> vertices; ///< pixels
-        std::vector<int> indices;           ///< into vertices
+        std::vector<int> indices;           ///< into vertices, each plus `base`
+        int base = 0;                       ///< where the vertices went into the batch last
+        uint64_t id = 0;                    ///< given once its pixels are kept, never again (0: not kept)
     };
     SpriteRef sprite;
     Affine2 toPixels;
@@ -85,7 +87,7 @@ private:
     void meshInPixels(const SpriteMesh& mesh, const Affine2& toPixels, Color tint, MaskInteraction mask,
                       SpriteMeshCache::Piece& out);
     void addClipped(const RenderVertex* triangle, MaskInteraction mask, SpriteMeshCache::Piece& out);
-    void emit(const SpriteMeshCache::Piece& piece);
+    void emit(SpriteMeshCache::Piece& piece);
     /// Cuts the gathered triangles to the clip polygon, in place.
     void clipGathered();
 
@@ -101,8 +103,27 @@ private:
     uint64_t maskStamp_ = 0, nextMaskStamp_ = 1;
     SpriteMeshCache::Piece scratch_;
     TextureId texture_ = 0;
-    std::vector<RenderVertex> vertices_;
-    std::vector<int> indices_;
+
+    // What one flush hands the back end is a run. Each run of a frame fills buffers of its own,
+    // which the same run of the next frame fills again: a kept piece that goes to the very place
+    // it went then finds its pixels still there and copies nothing (a still scene, the UI).
+    struct Written {
+        uint64_t piece; ///< SpriteMeshCache::Piece::id
+        int vertex, index; ///< where its vertices and indices start
+    };
+    struct Run {
+        std::vector<RenderVertex> vertices;
+        std::vector<int> indices;
+        std::vector<Written> written, writtenBefore; // by this filling, and by the one before
+        size_t seen = 0;                             // into writtenBefore, which is in buffer order
+        /// The filling before left `piece` at these places, and this one has written below them only.
+        bool holds(uint64_t piece, int vertex, int index);
+    };
+    void openRun();
+    std::vector<Run> runs_;
+    size_t run_ = 0;     // the run being filled, or filled next
+    bool runOpen_ = false;
+    uint64_t frame_ = 0; // of the back end, when run 0 was last given
     size_t usedVertices_ = 0, usedIndices_ = 0;
     PolygonClipper clipper_;
     PolygonSet pieces_, nextPieces_;

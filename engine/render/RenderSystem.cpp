@@ -82,12 +82,20 @@ const std::vector<Renderer*>& RenderSystem::overUiRenderers() {
 }
 
 const std::vector<Renderer*>& RenderSystem::sorted() {
+    for (const KnownOrder& known : knownOrders_)
+        if (known.gathered == sortScratch_) return known.order;
+    // One per camera and the over-UI list, in the common case.
+    constexpr size_t kKnown = 4;
+    if (knownOrders_.size() < kKnown) knownOrders_.emplace_back();
+    KnownOrder& known = knownOrders_[nextKnownOrder_++ % knownOrders_.size()];
+    std::swap(known.gathered, sortScratch_);
+    sortScratch_ = known.gathered;
     std::sort(sortScratch_.begin(), sortScratch_.end(), [](const SortEntry& a, const SortEntry& b) {
         return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
     });
-    visible_.clear();
-    for (const SortEntry& e : sortScratch_) visible_.push_back(e.renderer);
-    return visible_;
+    known.order.clear();
+    for (const SortEntry& e : sortScratch_) known.order.push_back(e.renderer);
+    return known.order;
 }
 
 void RenderSystem::gatherMasks(const Camera& camera, const Affine2& worldToPixels) {

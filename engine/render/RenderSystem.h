@@ -62,7 +62,7 @@ private:
     void adoptExisting();
     void drawCamera(Camera& camera);
     void drawOverUi();
-    const std::vector<Renderer*>& sorted(); // sortScratch_ in drawing order, into visible_
+    const std::vector<Renderer*>& sorted(); // sortScratch_ in drawing order (a KnownOrder)
     void gatherMasks(const Camera& camera, const Affine2& worldToPixels);
 
     std::unique_ptr<RenderBackend> backend_;
@@ -83,9 +83,19 @@ private:
         uint64_t key; // sorting order, then z
         uint64_t sequence;
         Renderer* renderer;
+        bool operator==(const SortEntry&) const = default;
     };
     std::vector<SortEntry> sortScratch_;
-    std::vector<Renderer*> visible_;
+    // The drawing order is a function of what was gathered alone (sequences are never given
+    // twice, so equal entries are the same renderers with the same keys), and a camera mostly
+    // gathers what it did the frame before: the last few gatherings keep their order, and one
+    // gathered again is not sorted again.
+    struct KnownOrder {
+        std::vector<SortEntry> gathered;
+        std::vector<Renderer*> order;
+    };
+    std::vector<KnownOrder> knownOrders_;
+    size_t nextKnownOrder_ = 0; // the one replaced next
     std::vector<Camera*> cameras_;
     PolygonSet maskPieces_;
     std::vector<RenderVertex> maskCorners_;

@@ -33,6 +33,14 @@ public:
 private:
     Affine2 localToWorld() const;
     mutable RuntimeOnly<SpriteMeshCache> cache_;
+    /// The box of the sprite last asked about, with what it was worked out from.
+    struct KeptBounds {
+        SpriteRef sprite;
+        Affine2 toWorld;
+        float z = 0;
+        Bounds bounds;
+    };
+    mutable RuntimeOnly<KeptBounds> bounds_;
 };
 
 } // namespace engine

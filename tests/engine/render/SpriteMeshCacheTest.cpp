@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
+#include <string>
 
 using namespace engine;
 using render_test::RecordingBackend;
@@ -112,6 +114,49 @@ TEST(SpriteMeshCacheTest, UnchangedFramesDrawTheSameAndTwoCamerasEachTheirOwn) {
     ASSERT_GT(both.size(), first.size());
     EXPECT_TRUE(same({both.begin(), both.begin() + static_cast<long>(first.size())}, first));
     EXPECT_TRUE(same(s.frame(), both));
+}
+
+// The batch finds a kept piece's pixels where the same run of the frame before left them; pieces
+// that come in another order, after other writes or in other runs must still draw what a batch
+// that never drew before draws.
+TEST(SpriteMeshCacheTest, KeptPiecesDrawRightWhereverTheyLandInTheBatch) {
+    RenderFixture f;
+    const SpriteRef sprites[3] = {f.rectSprite("a", 100, 50), f.rectSprite("b", 40, 120), f.rectSprite("c", 70, 70)};
+    const Color tints[3] = {Color::white(), {0.5f, 1, 0.25f, 1}, Color::white()};
+    SpriteMeshCache caches[3];
+    auto play = [&](RenderBatch& batch, const std::string& ops, SpriteMeshCache* kept) {
+        std::istringstream in(ops);
+        for (std::string op; in >> op;) {
+            if (op == "clip") batch.setClip({{0, 0}, {250, 0}, {250, 400}, {0, 400}});
+            else if (op == "unclip") batch.clearClip();
+            else if (op == "D") { // written straight in, as text is
+                RenderBatch::Span s = batch.allocate(3, 3);
+                for (int k = 0; k < 3; ++k) {
+                    s.vertices[k] = {{10.f * k, 300.f + 7 * k}, Color::white(), {}};
+                    s.indices[k] = s.base + k;
+                }
+            } else {
+                const int i = op[0] - 'A';
+                SpriteMeshCache fresh;
+                batch.addSprite(sprites[i], Affine2::trs({100.f + 60 * i, 200}, 10.f * i, {100, 100}), tints[i],
+                                MaskInteraction::None, kept ? kept[i] : fresh);
+            }
+        }
+        batch.flush();
+    };
+    RecordingBackend backend, freshBackend;
+    RenderBatch batch(backend);
+    const char* frames[] = {"A B C", "A B C", "A B C", "A C", "A C", "D A C", "D A C", "A clip B unclip C",
+                            "A clip B unclip C", "A B C", "B A C", "B A C", "C", "A B C", "A B C"};
+    for (const char* ops : frames) {
+        backend.beginFrame();
+        play(batch, ops, caches);
+        freshBackend.beginFrame();
+        RenderBatch freshBatch(freshBackend);
+        play(freshBatch, ops, nullptr);
+        EXPECT_FALSE(backend.triangles.empty());
+        EXPECT_TRUE(same(backend.triangles, freshBackend.triangles)) << ops;
+    }
 }
 
 } // namespace
