@@ -110,9 +110,7 @@ private:
     bool live_ = false;              // placed in the world: lifecycle callbacks apply
     bool destroyMarked_ = false;
     bool indexed_ = false; // in the world's name index: placed in the tree
-    // Its name's entry of that index and where in it: leaving the index needs no hashing.
-    std::vector<GameObject*>* nameList_ = nullptr;
-    size_t nameSlot_ = 0;
+    size_t nameSlot_ = 0;  // where in its name's entry of that index
     uint64_t treeStamp_ = 0;
     GameObject* parent_ = nullptr;
     SiblingList children_;

@@ -35,7 +35,7 @@ World::~World() {
     routines_.clear();
     byName_.clear();
     for (auto* roots : {&sceneRoots_, &keptRoots_})
-        for (auto& r : roots->items()) forTree(*r, [](GameObject& o) { o.live_ = o.indexed_ = false; });
+        for (auto& r : roots->items()) forTree(*r, [](GameObject& o) { o.live_ = false; });
     sceneRoots_.clear();
     keptRoots_.clear();
 }
@@ -428,7 +428,6 @@ void World::flushDestroyed() {
         if (destroyQueue_.empty()) destroyQueue_.swap(objs);
     }
     compactHooks();
-    dropEmptyNames();
 }
 
 void World::dontDestroyOnLoad(GameObject& object) {
@@ -488,7 +487,6 @@ void World::indexKeptOnly() {
     // What stays of the index after a scene switch is the kept objects' part, most often a small
     // one: making that again costs less than finding each of the scene's objects in the table.
     byName_.clear();
-    emptyNames_ = 0;
     findsChanged();
     for (auto& r : keptRoots_.items()) forTree(*r, [](GameObject& o) { o.indexed_ = false; });
     for (auto& r : keptRoots_.items()) indexTree(*r);
@@ -501,41 +499,24 @@ void World::unindexTree(GameObject& tree) {
 }
 
 void World::indexName(GameObject& object) {
-    auto [it, added] = byName_.try_emplace(object.name_);
-    std::vector<GameObject*>& list = it->second;
-    if (!added && list.empty()) --emptyNames_;
+    auto it = byName_.find(object.name_);
+    if (it == byName_.end()) it = byName_.emplace(object.name_, std::vector<GameObject*>{}).first;
     object.indexed_ = true;
-    object.nameList_ = &list; // entries stay where they are when the table grows
-    object.nameSlot_ = list.size();
-    list.push_back(&object);
+    object.nameSlot_ = it->second.size();
+    it->second.push_back(&object);
     findsChanged();
 }
 
 void World::unindexName(GameObject& object) {
+    auto it = byName_.find(object.name_);
     object.indexed_ = false;
     findsChanged();
-    std::vector<GameObject*>& list = *object.nameList_;
-    object.nameList_ = nullptr;
+    if (it == byName_.end()) return;
+    auto& list = it->second;
     list[object.nameSlot_] = list.back();
     list[object.nameSlot_]->nameSlot_ = object.nameSlot_;
     list.pop_back();
-    if (list.empty()) ++emptyNames_; // dropped by dropEmptyNames, not here
-}
-
-void World::dropEmptyNames() {
-    // Erasing an entry the moment it empties would hash its name and find its bucket again, the
-    // larger part of destroying an object in a big level. Emptied entries answer as missing names
-    // do; once they are half the table, it is made again from the names in use.
-    if (emptyNames_ == 0 || emptyNames_ * 2 < byName_.size()) return;
-    decltype(byName_) inUse;
-    inUse.reserve(byName_.size() - emptyNames_);
-    for (auto& [name, list] : byName_) {
-        if (list.empty()) continue;
-        std::vector<GameObject*>& moved = inUse.emplace(name, std::move(list)).first->second;
-        for (GameObject* o : moved) o->nameList_ = &moved;
-    }
-    byName_.swap(inUse);
-    emptyNames_ = 0;
+    if (list.empty()) byName_.erase(it);
 }
 
 const std::vector<GameObject*>* World::named(std::string_view name) const {

@@ -170,7 +170,6 @@ private:
     void indexKeptOnly(); // the index as it is once the active scene has gone
     void indexName(GameObject& object);
     void unindexName(GameObject& object);
-    void dropEmptyNames(); // after a frame's destroys: bounds the entries whose objects have gone
     const std::vector<GameObject*>* named(std::string_view name) const;
     GameObject* firstListed(std::string_view name, bool includeInactive) const;
     void findsChanged() { findVersion_ = nextVersion(); }
@@ -200,7 +199,6 @@ private:
         }
     };
     std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
-    size_t emptyNames_ = 0; // entries of byName_ whose objects have all left it
     uint64_t findVersion_ = nextVersion();
     // The first build of each template, kept unplaced as the pattern its later copies are made from.
     std::unordered_map<std::string, std::unique_ptr<GameObject>, NameHash, std::equal_to<>> templateBuilds_;
