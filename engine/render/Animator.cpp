@@ -239,9 +239,11 @@ bool differs(float now, float v) { return std::bit_cast<uint32_t>(now) != std::b
 void Animator::applyPose() {
     Playback& p = *play_;
     const AnimationClip& clip = controller->states()[p.state].clip;
-    const float t = clip.clipTime(p.time);
+    const bool sameTime = p.posedAt && std::bit_cast<uint64_t>(p.posedTime) == std::bit_cast<uint64_t>(p.time);
+    const float t = sameTime ? *p.posedAt : clip.clipTime(p.time);
     const bool posed = p.posedAt && !differs(*p.posedAt, t);
     p.posedAt = t;
+    p.posedTime = p.time;
     for (Binding& b : p.bindings) {
         GameObject* o = b.object.get();
         if (!o) continue;

@@ -82,7 +82,10 @@ private:
         std::vector<Binding> bindings;
         // A clip held at its end, a state at rate 0 or a one-key clip pose at the same clip time
         // frame after frame: the curves' values worked out there are kept in the bindings.
+        // The clip time follows from the playing time alone, so a playing time posed before
+        // (a state at rate 0) spares working the clip time out again.
         std::optional<float> posedAt;
+        double posedTime = 0;
         std::vector<std::string> warned;
     };
 
