@@ -6,6 +6,7 @@
 #include "engine/render/RenderFields.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -175,6 +176,7 @@ void Animator::enter(int state) {
     p.state = state;
     p.time = 0;
     p.fresh = true;
+    p.posedAt.reset();
     bind();
     applyPose();
 }
@@ -228,10 +230,21 @@ void Animator::bind() {
     }
 }
 
+namespace {
+// A write of the value a field already holds changes nothing but costs: every transform edit
+// makes each object's kept world place be worked out again. Bits, so that -0 replaces 0.
+bool differs(float now, float v) { return std::bit_cast<uint32_t>(now) != std::bit_cast<uint32_t>(v); }
+} // namespace
+
 void Animator::applyPose() {
-    const AnimationClip& clip = controller->states()[play_->state].clip;
-    const float t = clip.clipTime(play_->time);
-    for (const Binding& b : play_->bindings) {
+    Playback& p = *play_;
+    const AnimationClip& clip = controller->states()[p.state].clip;
+    const bool sameTime = p.posedAt && std::bit_cast<uint64_t>(p.posedTime) == std::bit_cast<uint64_t>(p.time);
+    const float t = sameTime ? *p.posedAt : clip.clipTime(p.time);
+    const bool posed = p.posedAt && !differs(*p.posedAt, t);
+    p.posedAt = t;
+    p.posedTime = p.time;
+    for (Binding& b : p.bindings) {
         GameObject* o = b.object.get();
         if (!o) continue;
         if (b.channel == Channel::Frames) {
@@ -241,28 +254,42 @@ void Animator::applyPose() {
             continue;
         }
         const AnimationCurve& curve = clip.curves[b.track].curve;
-        Transform& tr = o->transform();
-        Vec3 p = tr.localPosition(), s = tr.localScale();
-        switch (b.channel) {
-        case Channel::PositionX: p.x = curve.evaluate(t); tr.setLocalPosition(p); break;
-        case Channel::PositionY: p.y = curve.evaluate(t); tr.setLocalPosition(p); break;
-        case Channel::PositionZ: p.z = curve.evaluate(t); tr.setLocalPosition(p); break;
-        case Channel::Rotation: tr.setLocalRotation(curve.evaluate(t)); break;
-        case Channel::ScaleX: s.x = curve.evaluate(t); tr.setLocalScale(s); break;
-        case Channel::ScaleY: s.y = curve.evaluate(t); tr.setLocalScale(s); break;
-        case Channel::ScaleZ: s.z = curve.evaluate(t); tr.setLocalScale(s); break;
-        case Channel::Active: {
+        if (b.channel == Channel::Active) {
             const auto& keys = curve.keys();
             auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
             const bool on = (it == keys.begin() ? keys.front() : *std::prev(it)).value != 0;
             if (o->activeSelf() != on) o->setActive(on);
-            break;
+            continue;
         }
-        case Channel::Property:
-            if (Component* c = b.component.get()) b.property->set(*c, curve.evaluate(t));
-            break;
-        case Channel::Frames: break;
-        }
+        if (!posed) b.value = curve.evaluate(t);
+        applyCurve(b, b.value);
+    }
+}
+
+void Animator::applyCurve(const Binding& b, float v) {
+    Transform& tr = b.object->transform();
+    Vec3 p = tr.localPosition(), s = tr.localScale();
+    auto place = [&](float& field) {
+        if (differs(field, v)) field = v, tr.setLocalPosition(p);
+    };
+    auto size = [&](float& field) {
+        if (differs(field, v)) field = v, tr.setLocalScale(s);
+    };
+    switch (b.channel) {
+    case Channel::PositionX: place(p.x); break;
+    case Channel::PositionY: place(p.y); break;
+    case Channel::PositionZ: place(p.z); break;
+    case Channel::Rotation:
+        if (differs(tr.localRotation(), v)) tr.setLocalRotation(v);
+        break;
+    case Channel::ScaleX: size(s.x); break;
+    case Channel::ScaleY: size(s.y); break;
+    case Channel::ScaleZ: size(s.z); break;
+    case Channel::Property:
+        if (Component* c = b.component.get(); c && differs(b.property->get(*c), v)) b.property->set(*c, v);
+        break;
+    case Channel::Active:
+    case Channel::Frames: break;
     }
 }
 

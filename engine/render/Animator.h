@@ -18,6 +18,7 @@
 #include "engine/render/AnimatorController.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,7 @@ private:
         Ref<Component> component;
         const FloatTarget* property = nullptr;
         const SpriteTarget* sprite = nullptr;
+        float value = 0; // the curve at the playback's posedAt
     };
     struct Playback {
         AnimatorControllerRef controller; // the one `values` belong to
@@ -78,6 +80,12 @@ private:
         double time = 0;    // seconds into the state at the state's rate
         bool fresh = false; // events at time 0 are still due
         std::vector<Binding> bindings;
+        // A clip held at its end, a state at rate 0 or a one-key clip pose at the same clip time
+        // frame after frame: the curves' values worked out there are kept in the bindings.
+        // The clip time follows from the playing time alone, so a playing time posed before
+        // (a state at rate 0) spares working the clip time out again.
+        std::optional<float> posedAt;
+        double posedTime = 0;
         std::vector<std::string> warned;
     };
 
@@ -90,6 +98,7 @@ private:
     void bind();
     void bindCurve(const AnimationClip::Curve& curve, size_t index);
     void applyPose();
+    void applyCurve(const Binding& b, float v);
     void fireEvents(double from, double to, bool includeFrom);
     int pickTransition(double previousTime);
     bool conditionsHold(const AnimatorController::Transition& t) const;

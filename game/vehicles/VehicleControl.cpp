@@ -299,10 +299,10 @@ void VehicleControl::SetTrackAnim() {
         const engine::Ref<engine::GameObject>& track = p->TrackObj;
         if (!track) continue;
         const float speed = s * p->trackSpeed;
-        if (auto* anim = track->getComponent<engine::Animator>()) anim->setFloat("animSpeed", speed);
-        if (track->childCount() > 0)
-            if (engine::GameObject* child = track->find("ChildTrack"))
-                if (auto* anim = child->getComponent<engine::Animator>()) anim->setFloat("animSpeed", speed);
+        if (tracks_->size() != GameVehicles.size()) tracks_->resize(GameVehicles.size());
+        TrackAnimators& kept = (*tracks_)[i];
+        if (auto* anim = kept.track.get(track.get())) anim->setFloat("animSpeed", speed);
+        if (auto* anim = kept.child.get(kept.childTrack.get(*track))) anim->setFloat("animSpeed", speed);
     }
 }
 

@@ -65,19 +65,23 @@ std::optional<ToolPlace> placeOf(Tool t) {
     }
 }
 
-engine::GameObject* toolObject(const engine::GameObject& root, const VehicleParam& p, Tool t) {
+using KeptLookup = VehicleControl::KeptLookup;
+
+engine::GameObject* toolObject(KeptLookup& kept, const engine::GameObject& root, const VehicleParam& p, Tool t) {
     if (t == Tool::Hook) return p.hookObj.get();
     const std::optional<ToolPlace> place = placeOf(t);
     if (!place) return nullptr;
-    engine::GameObject* part = root.find(place->part);
-    if (!part) part = root.findDescendant(place->part);
-    if (!part || !*place->child) return part;
-    return part->find(place->child);
+    return kept.get(root, static_cast<int>(t), [&] {
+        engine::GameObject* part = root.find(place->part);
+        if (!part) part = root.findDescendant(place->part);
+        if (!part || !*place->child) return part;
+        return part->find(place->child);
+    });
 }
 
 // The switch of a bit or a nozzle: `startAction` or `pour`; null for other tools or a missing one.
-bool* switchOf(const engine::GameObject& root, const VehicleParam& p, Tool t) {
-    engine::GameObject* o = toolObject(root, p, t);
+bool* switchOf(KeptLookup& kept, const engine::GameObject& root, const VehicleParam& p, Tool t) {
+    engine::GameObject* o = toolObject(kept, root, p, t);
     if (!o) return nullptr;
     switch (t) {
     case Tool::Drill:
@@ -97,8 +101,8 @@ bool* switchOf(const engine::GameObject& root, const VehicleParam& p, Tool t) {
 }
 
 // The saw's hinge on "Body"; null once the vehicle's destruction has removed it.
-engine::HingeJoint2D* sawHinge(const engine::GameObject& root, const VehicleParam& p) {
-    engine::GameObject* body = toolObject(root, p, Tool::Saw);
+engine::HingeJoint2D* sawHinge(KeptLookup& kept, const engine::GameObject& root, const VehicleParam& p) {
+    engine::GameObject* body = toolObject(kept, root, p, Tool::Saw);
     return body ? body->getComponent<engine::HingeJoint2D>() : nullptr;
 }
 
@@ -106,20 +110,20 @@ hook_script* hookOf(const VehicleParam& p) { return p.hookObj ? p.hookObj->getCo
 
 // Whether the tool runs: nothing for a launcher, a magnet, a missing tool or a saw at a speed
 // other than its two.
-std::optional<bool> running(const engine::GameObject& root, const VehicleParam& p) {
+std::optional<bool> running(KeptLookup& kept, const engine::GameObject& root, const VehicleParam& p) {
     const Tool t = toolOf(p);
     if (t == Tool::Hook) {
         const hook_script* hook = hookOf(p);
         return hook ? std::optional<bool>(hook->connection) : std::nullopt;
     }
     if (t == Tool::Saw) {
-        const engine::HingeJoint2D* hinge = sawHinge(root, p);
+        const engine::HingeJoint2D* hinge = sawHinge(kept, root, p);
         if (!hinge) return std::nullopt;
         if (hinge->motorSpeed() == kSawSpeed) return true;
         if (hinge->motorSpeed() == 0) return false;
         return std::nullopt;
     }
-    if (const bool* on = switchOf(root, p, t)) return *on;
+    if (const bool* on = switchOf(kept, root, p, t)) return *on;
     return std::nullopt;
 }
 
@@ -156,13 +160,14 @@ void stop(engine::AudioSource* source) {
 }
 
 // The icon of a vehicle's tool on the button its record uses.
-engine::Graphic* iconOf(const engine::GameObject& controller, const VehicleParam& p) {
+engine::Graphic* iconOf(KeptLookup& kept, const engine::GameObject& controller, const VehicleParam& p) {
     const GUIControl* layout = controller.getComponent<GUIControl>();
     const std::optional<ToolPlace> place = placeOf(toolOf(p));
     if (!layout || !place) return nullptr;
     const engine::Ref<engine::GameObject>& button =
         p.actionButtonSize == VehicleParam::ActionButtonSize::Small ? layout->actionButton : layout->actionButtonLarge;
-    engine::GameObject* child = button ? button->find(place->icon) : nullptr;
+    const int key = static_cast<int>(toolOf(p));
+    engine::GameObject* child = button ? kept.get(*button, key, [&] { return button->find(place->icon); }) : nullptr;
     return child ? child->getComponent<engine::Graphic>() : nullptr;
 }
 
@@ -171,6 +176,13 @@ void tint(engine::Graphic* icon, bool runningTint) {
 }
 
 } // namespace
+
+VehicleControl::KeptLookup& VehicleControl::keptTool(size_t i) const {
+    if (tools_->size() != GameVehicles.size()) tools_->resize(GameVehicles.size());
+    return (*tools_)[i];
+}
+
+VehicleControl::KeptLookup& VehicleControl::activeTool() const { return keptTool(static_cast<size_t>(activeVehicleIndex)); }
 
 void VehicleControl::ActionButtonActuation() {
     const engine::GameObject* root = activeVehicle();
@@ -187,10 +199,10 @@ void VehicleControl::ActionButtonActuation() {
     case Tool::Jackhammer:
     case Tool::Screw:
     case Tool::Drill: {
-        bool* on = switchOf(*root, *p, t);
+        bool* on = switchOf(activeTool(), *root, *p, t);
         if (!on) return;
         *on = !*on;
-        tint(iconOf(gameObject(), *p), *on);
+        tint(iconOf(*icon_, gameObject(), *p), *on);
         if (*on) playIfSoundOn(actionSound.get());
         else stop(actionSound.get());
         const bool nozzle = t == Tool::Concrete || t == Tool::Asphalt || t == Tool::Water;
@@ -198,16 +210,16 @@ void VehicleControl::ActionButtonActuation() {
         return;
     }
     case Tool::Saw: {
-        engine::HingeJoint2D* hinge = sawHinge(*root, *p);
+        engine::HingeJoint2D* hinge = sawHinge(activeTool(), *root, *p);
         if (!hinge) return;
         // A saw authored at any other speed is not the button's to switch.
         if (hinge->motorSpeed() == 0) {
             hinge->setMotorSpeed(kSawSpeed);
-            tint(iconOf(gameObject(), *p), true);
+            tint(iconOf(*icon_, gameObject(), *p), true);
             playIfSoundOn(actionSound.get());
         } else if (hinge->motorSpeed() == kSawSpeed) {
             hinge->setMotorSpeed(0);
-            tint(iconOf(gameObject(), *p), false);
+            tint(iconOf(*icon_, gameObject(), *p), false);
             stop(actionSound.get());
         }
         return;
@@ -227,7 +239,7 @@ void VehicleControl::ActionButtonIconUpdate() {
     const engine::GameObject* root = activeVehicle();
     const VehicleParam* p = activeParam();
     if (!p || !hasTool(*p)) return;
-    if (const std::optional<bool> on = running(*root, *p)) tint(iconOf(gameObject(), *p), *on);
+    if (const std::optional<bool> on = running(activeTool(), *root, *p)) tint(iconOf(*icon_, gameObject(), *p), *on);
 }
 
 void VehicleControl::ActionButtonNOActuation() {
@@ -237,15 +249,15 @@ void VehicleControl::ActionButtonNOActuation() {
         const VehicleParam* p = root.getComponent<VehicleParam>();
         if (!p || !hasTool(*p)) continue;
         const Tool t = toolOf(*p);
-        if (bool* on = switchOf(root, *p, t); on && *on) {
+        if (bool* on = switchOf(keptTool(i), root, *p, t); on && *on) {
             *on = false;
-        } else if (engine::HingeJoint2D* hinge = t == Tool::Saw ? sawHinge(root, *p) : nullptr;
+        } else if (engine::HingeJoint2D* hinge = t == Tool::Saw ? sawHinge(keptTool(i), root, *p) : nullptr;
                    hinge && hinge->motorSpeed() == kSawSpeed) {
             hinge->setMotorSpeed(0);
         } else {
             continue;
         }
-        tint(iconOf(gameObject(), *p), false);
+        tint(iconOf(*icon_, gameObject(), *p), false);
         // The tool's own vehicle's source: the controller's now belongs to the vehicle switched to.
         stop(vehicleSource(&root, "Action_Sound"));
     }
@@ -256,7 +268,7 @@ void VehicleControl::ActionButtonSound() {
     const VehicleParam* p = activeParam();
     if (!p || !hasTool(*p) || !actionSound || toolOf(*p) == Tool::Hook) return;
     if (const GameScript* level = levelController(); level && level->Paused) return;
-    if (running(*root, *p) == true && soundOn() && !actionSound->isPlaying()) actionSound->play();
+    if (running(activeTool(), *root, *p) == true && soundOn() && !actionSound->isPlaying()) actionSound->play();
 }
 
 void VehicleControl::reportMissingParts() const {
@@ -278,7 +290,7 @@ void VehicleControl::reportMissingParts() const {
         } else if (const char* launcher = launcherName(t)) {
             if (!root.getComponent(launcher)) expected = std::string("a ") + launcher + " launcher on the root";
         } else if (const std::optional<ToolPlace> place = placeOf(t)) {
-            const bool ok = t == Tool::Saw ? sawHinge(root, *p) != nullptr : switchOf(root, *p, t) != nullptr;
+            const bool ok = t == Tool::Saw ? sawHinge(keptTool(i), root, *p) != nullptr : switchOf(keptTool(i), root, *p, t) != nullptr;
             if (!ok)
                 expected = std::string(place->part) + (*place->child ? std::string("/") + place->child : "") + " with " +
                            place->component;

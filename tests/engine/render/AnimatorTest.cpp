@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 using namespace engine;
@@ -264,6 +266,75 @@ TEST_F(AnimatorTest, SpriteFramesAndActiveFlagsFollowTheClip) {
         EXPECT_EQ(r.sprite->name(), s.sprite) << s.at;
         EXPECT_EQ(child.activeSelf(), s.flameOn) << s.at;
     }
+}
+
+// A pose that stands still (a clip held at its end, a state at rate 0) is kept from frame to
+// frame: whatever else moves a target in between, the next frame puts the clip's value back, as
+// if it were worked out afresh; a pose already in place is not written again.
+TEST_F(AnimatorTest, HeldPoseIsPutBackAfterAnyOtherChangeAndLeftAloneOtherwise) {
+    const char* held = R"({"parameters": [{"name": "rate", "type": "float", "default": 1}],
+      "states": [{"name": "hold", "speedParameter": "rate", "clip": {"length": 1, "loop": false, "curves": [
+        {"property": "position.x", "keys": [[0, 0], [1, 2]]}, {"property": "position.y", "keys": [[0, 0], [1, 3]]},
+        {"property": "position.z", "keys": [[0, 0], [1, 4]]}, {"property": "rotation", "keys": [[0, 0], [1, 30]]},
+        {"property": "scale.x", "keys": [[0, 1], [1, 2]]}, {"property": "scale.y", "keys": [[0, 1], [1, 3]]},
+        {"property": "scale.z", "keys": [[0, 1], [1, 4]]}, {"property": "color.a", "keys": [[0, 1], [1, 0.5]]}]}}]})";
+    struct Change {
+        const char* what;
+        std::function<void(Transform&, SpriteRenderer&)> make;
+    };
+    const Change changes[] = {
+        {"position.x", [](Transform& t, SpriteRenderer&) { t.setLocalPosition({9, 3, 4}); }},
+        {"position.y", [](Transform& t, SpriteRenderer&) { t.setLocalPosition({2, 9, 4}); }},
+        {"position.z", [](Transform& t, SpriteRenderer&) { t.setLocalPosition({2, 3, 9}); }},
+        {"world position", [](Transform& t, SpriteRenderer&) { t.setPosition({-5, -6, 0}); }},
+        {"rotation", [](Transform& t, SpriteRenderer&) { t.setLocalRotation(90); }},
+        {"scale.x", [](Transform& t, SpriteRenderer&) { t.setLocalScale({9, 3, 4}); }},
+        {"scale.y", [](Transform& t, SpriteRenderer&) { t.setLocalScale({2, 9, 4}); }},
+        {"scale.z", [](Transform& t, SpriteRenderer&) { t.setLocalScale({2, 3, 9}); }},
+        {"color.a", [](Transform&, SpriteRenderer& r) { r.color.a = 0.9f; }},
+        {"negative zero", [](Transform& t, SpriteRenderer&) { t.setLocalRotation(-0.f); }},
+    };
+    for (const float rate : {1.f, 0.f}) // held at the end; standing still part way through
+        for (const Change& c : changes) {
+            restart();
+            Animator& a = animated(held);
+            auto& r = a.gameObject().addComponent<SpriteRenderer>();
+            a.onEnabled();
+            a.advance(rate == 0 ? 0.5f : 2.f);
+            a.setFloat("rate", rate);
+            a.advance(0.1f);
+            Transform& t = a.transform();
+            const Vec3 position = t.localPosition(), scale = t.localScale();
+            const float rotation = t.localRotation(), alpha = r.color.a;
+            const uint64_t edits = Transform::edits();
+            a.advance(0.1f);
+            EXPECT_EQ(Transform::edits(), edits) << "a pose in place is not written again";
+            c.make(t, r);
+            a.advance(0.1f);
+            EXPECT_EQ(t.localPosition(), position) << c.what << " at rate " << rate;
+            EXPECT_EQ(t.localScale(), scale) << c.what;
+            EXPECT_EQ(std::bit_cast<uint32_t>(t.localRotation()), std::bit_cast<uint32_t>(rotation)) << c.what;
+            EXPECT_EQ(r.color.a, alpha) << c.what;
+        }
+}
+
+TEST_F(AnimatorTest, HeldPoseMovesOnWhenTheStateOrItsRateChanges) {
+    Animator& a = animated(kEnemy);
+    a.setBool("run", true);
+    a.advance(0.01f);
+    a.setFloat("animSpeed", 0);
+    a.advance(0.5f);
+    const float still = a.transform().localPosition().x;
+    a.advance(0.5f);
+    EXPECT_EQ(a.transform().localPosition().x, still);
+    a.setFloat("animSpeed", 1);
+    a.advance(0.5f);
+    EXPECT_NEAR(a.transform().localPosition().x, still + 1.f, 1e-4f);
+    a.setBool("run", false); // back to idle, whose clip time is the same 0 as a fresh start
+    a.advance(0);
+    a.transform().setLocalScale({5, 5, 1});
+    a.advance(0);
+    EXPECT_NEAR(a.transform().localScale().x, 1.f, 1e-5f);
 }
 
 } // namespace

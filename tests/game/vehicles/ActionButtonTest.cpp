@@ -5,6 +5,9 @@
 #include "game/vehicles/tools/DrillBit.h"
 #include "game/vehicles/tools/JackHammer.h"
 #include "game/vehicles/tools/cement_mixer_script.h"
+#include "game/vehicles/GUIControl.h"
+
+#include <functional>
 
 namespace vehicles_test {
 namespace {
@@ -119,6 +122,56 @@ INSTANTIATE_TEST_SUITE_P(Cases, SwitchedTools,
                                            SwitchCase{"Concrete", "Body", "cement", "Cement", true},
                                            SwitchCase{"Asphalt", "Body", "asphalt", "Asphalt", true}),
                          [](const auto& info) { return std::string(info.param.tool); });
+
+// The tool and its icon are looked up once and kept; every change of names and parts between
+// frames is followed as a fresh lookup would.
+TEST_F(ActionButtonTest, TheButtonFollowsEveryChangeOfTheToolsPartsAndIcons) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* bit;  // the DrillBit the press must switch on
+        const char* icon; // the icon it must blacken
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, "V/Body/Drill", "UI/Small/Drill"},
+        {"the bit renamed and another named in its place",
+         [this] {
+             find("V/Body/Drill").setName("Old");
+             find("V/Body/Spare").setName("Drill");
+         },
+         "V/Body/Drill", "UI/Small/Drill"},
+        {"the bit destroyed and a new one made",
+         [this] {
+             eng->world().destroy(&find("V/Body/Drill"));
+             frames(1);
+             eng->world().createObject("Drill", &find("V/Body")).addComponent<game::DrillBit>();
+         },
+         "V/Body/Drill", "UI/Small/Drill"},
+        {"the part moved below another", [this] { find("V/Body").setParent(&find("V/Vehicle_Sound")); }, "V/Vehicle_Sound/Body/Drill",
+         "UI/Small/Drill"},
+        {"the icon renamed and another named in its place",
+         [this] {
+             find("UI/Small/Drill").setName("OldIcon");
+             find("UI/Small/Saw").setName("Drill");
+         },
+         "V/Body/Drill", "UI/Small/Drill"},
+        {"the button switched", [this] { get<game::GUIControl>("GameController").actionButton = &find("UI/Large"); }, "V/Body/Drill",
+         "UI/Large/Drill"},
+    };
+    for (const Case& c : cases) {
+        loadLevel(toolVehicle("V", "Drill", false, nested("Body", "Drill", kBit) + R"(, {"name": "Spare", "components": [)" + kBit + "]}"),
+                  R"("V")");
+        find("V/Spare").setParent(&find("V/Body"));
+        frames(2);
+        c.change();
+        frames(1);
+        control->ActionButtonActuation();
+        EXPECT_TRUE(get<game::DrillBit>(c.bit).startAction) << c.what;
+        expectTint(get<engine::Image>(c.icon).color, kBlack, c.what);
+        frames(1);
+        expectTint(get<engine::Image>(c.icon).color, kBlack, std::string(c.what) + ", a frame on");
+    }
+}
 
 TEST_F(ActionButtonTest, SwitchingAwayFromARunningDrillStopsItWhitensItsIconAndSilencesItInOneFrame) {
     loadLevel(toolVehicle("Digger", "Drill", false, nested("Body", "Drill", kBit)) + "," +

@@ -6,6 +6,8 @@
 #include "engine/render/Animator.h"
 #include "game/vehicles/helicopterScript.h"
 
+#include <functional>
+
 namespace vehicles_test {
 namespace {
 
@@ -129,6 +131,61 @@ TEST_F(PropulsionTest, AnInactiveTrackStandsStillAndATrackWithoutChildrenDrivesI
     frames(1);
     EXPECT_FLOAT_EQ(get<engine::Animator>("A/Track").getFloat("animSpeed"), 0);
     EXPECT_FLOAT_EQ(get<engine::Animator>("B/Track").getFloat("animSpeed"), 1);
+}
+
+// The track animators are kept from frame to frame; each change of the track's parts between
+// frames is followed as a fresh lookup would.
+TEST_F(PropulsionTest, TheTrackSpeedFollowsEveryChangeOfTheTracksParts) {
+    const std::string tread = R"({"parameters": [{"name": "animSpeed", "type": "float"}], "states": [{"name": "Run", "clip": {}}]})";
+    using Change = std::function<void()>;
+    struct Case {
+        const char* what;
+        Change change;
+        const char* driven;    // the animator that must take the speed now
+        const char* notDriven; // one that must not (already at 0)
+    };
+    const Case cases[] = {
+        {"child track renamed away", [this] { find("T/Track/ChildTrack").setName("Gone"); }, "T/Track", "T/Track/Gone"},
+        {"another child takes the name",
+         [this] {
+             find("T/Track/ChildTrack").setName("Gone");
+             find("T/Track/Other").setName("ChildTrack");
+         },
+         "T/Track/ChildTrack", "T/Track/Gone"},
+        {"child track moved out", [this] { find("T/Track/ChildTrack").setParent(&find("T")); }, "T/Track",
+         "T/ChildTrack"},
+        {"track animator replaced",
+         [this] {
+             eng->world().destroy(&get<engine::Animator>("T/Track"));
+             frames(1);
+             auto& a = find("T/Track").addComponent<engine::Animator>();
+             a.controller = engine::AnimatorController::load("Tread", nullptr);
+             a.onEnabled();
+         },
+         "T/Track", "T/Track/Other"},
+        {"track object switched",
+         [this] { get<game::VehicleParam>("T").TrackObj = &find("T/Track/Other"); }, "T/Track/Other",
+         "T/Track/Spare"},
+    };
+    for (const Case& c : cases) {
+        startEngine();
+        writeAnimator("Tread", tread);
+        std::string tank = car("T", "", 0, 200, -1, R"(, "trackPresence": "Yes", "TrackObj": "T/Track", "trackSpeed": 2)");
+        tank.insert(tank.rfind("]}"), R"(, {"name": "Track", "components": [{"type": "Animator", "controller": "Tread"}],
+            "children": [{"name": "ChildTrack", "components": [{"type": "Animator", "controller": "Tread"}]},
+                         {"name": "Other", "components": [{"type": "Animator", "controller": "Tread"}]},
+                         {"name": "Spare", "components": [{"type": "Animator", "controller": "Tread"}]}]})");
+        load(scene(tank, R"("T")"));
+        control->RightLeftDirection = 1;
+        frames(1);
+        control->RightLeftDirection = 0;
+        frames(1);
+        c.change();
+        control->RightLeftDirection = 1;
+        frames(1);
+        EXPECT_FLOAT_EQ(get<engine::Animator>(c.driven).getFloat("animSpeed"), 2) << c.what;
+        EXPECT_FLOAT_EQ(get<engine::Animator>(c.notDriven).getFloat("animSpeed"), 0) << c.what;
+    }
 }
 
 // --- Boat --------------------------------------------------------------------------------------------------
