@@ -10,6 +10,7 @@
 #include "engine/render/RenderBatch.h"
 #include "engine/render/RenderFields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <unordered_set>
@@ -144,34 +145,58 @@ void ParticleSystem::emitBursts(double from, double to, bool includeFrom, const 
             for (int i = 0; i < b.count && particleCount() < maxParticles; ++i) spawn(toWorld);
 }
 
-ParticleSystem::Move ParticleSystem::travel(const Particle& p, float dt, Vec2 gravity, const Affine2& toWorld) const {
-    Move m;
-    m.velocity = p.velocity + gravity * dt;
-    m.to = p.position + m.velocity * dt;
-    const bool local = simulationSpace == Space::Local;
-    m.worldFrom = local ? toWorld.apply(p.position) : p.position;
-    m.worldTo = local ? toWorld.apply(m.to) : m.to;
-    return m;
+namespace {
+
+void growBox(Vec2& lo, Vec2& hi, Vec2 e) {
+    if (!std::isfinite(e.x) || !std::isfinite(e.y)) return;
+    lo = {std::min(lo.x, e.x), std::min(lo.y, e.y)};
+    hi = {std::max(hi.x, e.x), std::max(hi.y, e.y)};
 }
 
-void ParticleSystem::move(Particle& p, const Move& m, const Affine2& toWorld, const Affine2& toLocal,
-                          const PhysicsSystem::SolidCaster* caster) {
-    p.velocity = m.velocity;
-    const auto hit = caster ? caster->cast(m.worldFrom, m.worldTo) : std::nullopt;
-    if (!hit) {
-        p.position = m.to;
-        return;
-    }
+} // namespace
+
+// Inline: it runs for every particle, and a call would cost more than its work.
+inline void ParticleSystem::MoveBox::add(const Move& m) {
+    ++moving;
+    growBox(lo, hi, m.worldFrom);
+    growBox(lo, hi, m.worldTo);
+}
+
+void ParticleSystem::planMoves(float dt, Vec2 gravity, const Affine2& toWorld, MoveBox* box) {
+    const auto& ps = *particles_;
+    auto& moves = *moves_;
+    moves.resize(ps.size());
+    // One loop per space, so that no particle asks which space it is in.
+    const auto plan = [&](auto inWorld) {
+        for (size_t i = 0; i < ps.size(); ++i) {
+            const Particle& p = ps[i];
+            Move& m = moves[i];
+            m.velocity = p.velocity + gravity * dt;
+            m.to = p.position + m.velocity * dt;
+            m.worldFrom = inWorld(p.position);
+            m.worldTo = inWorld(m.to);
+            if (box && p.remaining - dt > 0) box->add(m);
+        }
+    };
+    // The transform is copied: a store into a move could otherwise alias it, and every particle
+    // would load it again.
+    if (simulationSpace == Space::Local)
+        plan([world = toWorld](Vec2 q) { return world.apply(q); });
+    else
+        plan([](Vec2 q) { return q; });
+}
+
+void ParticleSystem::bounceOff(Particle& p, const RaycastHit2D& hit, const Affine2& toWorld, const Affine2& toLocal) {
     const bool local = simulationSpace == Space::Local;
-    const Vec2 n = hit->normal;
+    const Vec2 n = hit.normal;
     const Vec2 v = local ? toWorld.applyDirection(p.velocity) : p.velocity;
     const Vec2 into = n * Vec2::dot(v, n);
     const Vec2 bounced = (v - into - into * bounce) * (1.f - dampen);
-    const Vec2 at = hit->point + n * kSurfaceGap;
+    const Vec2 at = hit.point + n * kSurfaceGap;
     p.position = local ? toLocal.apply(at) : at;
     p.velocity = local ? toLocal.applyDirection(bounced) : bounced;
     p.remaining -= lifetimeLoss * p.lifetime;
-    GameObject& other = hit->collider->gameObject();
+    GameObject& other = hit.collider->gameObject();
     if (hitObjects_->insert(&other).second) hits_->emplace_back(&other);
 }
 
@@ -187,30 +212,27 @@ void ParticleSystem::simulate(float dt) {
     // Each move is worked out once: the box around them all (for one look-up of the colliders
     // there) and the moves themselves come from the same list, which follows the particles as the
     // dead are swapped out.
-    auto& moves = *moves_;
-    moves.clear();
-    for (const Particle& p : ps) moves.push_back(travel(p, dt, gravity, toWorld));
-    std::optional<PhysicsSystem::SolidCaster> caster;
-    if (PhysicsSystem* physics = collision ? PhysicsSystem::current() : nullptr) {
-        Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
-        size_t moving = 0;
-        for (size_t i = 0; i < ps.size(); ++i) {
-            if (!(ps[i].remaining - dt > 0)) continue;
-            ++moving;
-            for (Vec2 e : {moves[i].worldFrom, moves[i].worldTo})
-                if (std::isfinite(e.x) && std::isfinite(e.y)) {
-                    lo = {std::min(lo.x, e.x), std::min(lo.y, e.y)};
-                    hi = {std::max(hi.x, e.x), std::max(hi.y, e.y)};
-                }
-        }
-        if (lo.x <= hi.x) caster.emplace(physics->solidCaster(lo, hi, collidesWith.bits, moving));
-    }
+    PhysicsSystem* physics = collision ? PhysicsSystem::current() : nullptr;
+    MoveBox box;
+    planMoves(dt, gravity, toWorld, physics ? &box : nullptr);
+    std::optional<PhysicsSystem::SolidCaster> solids;
+    if (physics && box.lo.x <= box.hi.x) solids.emplace(physics->solidCaster(box.lo, box.hi, collidesWith.bits, box.moving));
+    const PhysicsSystem::SolidCaster* caster = solids ? &*solids : nullptr;
     hits_->clear();
     hitObjects_->clear();
+    auto& moves = *moves_;
     for (size_t i = 0; i < ps.size();) {
         Particle& p = ps[i];
         p.remaining -= dt;
-        if (p.remaining > 0) move(p, moves[i], toWorld, toLocal, caster ? &*caster : nullptr);
+        if (p.remaining > 0) {
+            const Move& m = moves[i];
+            p.velocity = m.velocity;
+            const auto hit = caster ? caster->cast(m.worldFrom, m.worldTo) : std::nullopt;
+            if (hit)
+                bounceOff(p, *hit, toWorld, toLocal);
+            else
+                p.position = m.to;
+        }
         if (p.remaining > 0) {
             ++i;
             continue;
@@ -282,33 +304,44 @@ Bounds ParticleSystem::bounds() const {
 void ParticleSystem::draw(RenderBatch& batch) const {
     const auto& ps = *particles_;
     if (ps.empty()) return;
-    const bool local = simulationSpace == Space::Local;
     const Affine2 toWorld = transform().localToWorld();
-    const Affine2& toPixels = batch.worldToPixels;
+    const Affine2 toPixels = batch.worldToPixels; // a copy: the vertices written cannot alias it
     const float extent = sprite ? std::max(sprite->size().x, sprite->size().y) : 1.f;
+    const float unit = extent > 0 ? extent : 1.f;
     const SpriteMesh* meshes = sprite ? sprite->meshes().data() : &dotMesh();
     const size_t meshCount = sprite ? sprite->meshes().size() : 1;
+    const bool fades = !colorOverLifetime.empty();
+    const int count = static_cast<int>(ps.size());
     std::vector<Vec2> corners; // the mesh's corners for a particle of size `extent`, in pixels from its centre
-    for (size_t m = 0; m < meshCount; ++m) {
-        const SpriteMesh& mesh = meshes[m];
-        const TextureId texture = mesh.bitmap ? batch.backend().textureOf(*mesh.bitmap) : 0;
-        const int nv = static_cast<int>(mesh.vertices.size()), ni = static_cast<int>(mesh.indices.size());
-        const int count = static_cast<int>(ps.size());
-        corners.clear();
-        for (const RenderVertex& v : mesh.vertices) corners.push_back(toPixels.applyDirection(v.position));
-        RenderBatch::Span s = batch.allocate(nv * count, ni * count, texture);
-        for (int k = 0; k < count; ++k) {
-            const Particle& q = ps[k];
-            const Vec2 centre = toPixels.apply(local ? toWorld.apply(q.position) : q.position);
-            const float scale = q.size / (extent > 0 ? extent : 1.f);
-            const Color tint = colorAt(1.f - q.remaining / q.lifetime);
-            RenderVertex* out = s.vertices + k * nv;
-            for (int j = 0; j < nv; ++j) out[j] = {centre + corners[j] * scale, times(mesh.vertices[j].color, tint), mesh.vertices[j].uv};
-            int* indices = s.indices + k * ni;
-            const int base = s.base + k * nv;
-            for (int j = 0; j < ni; ++j) indices[j] = base + mesh.indices[j];
+    // One loop per space, so that no particle asks which space it is in.
+    const auto drawMeshes = [&](auto inWorld) {
+        for (size_t m = 0; m < meshCount; ++m) {
+            const SpriteMesh& mesh = meshes[m];
+            const TextureId texture = mesh.bitmap ? batch.backend().textureOf(*mesh.bitmap) : 0;
+            const int nv = static_cast<int>(mesh.vertices.size()), ni = static_cast<int>(mesh.indices.size());
+            corners.clear();
+            for (const RenderVertex& v : mesh.vertices) corners.push_back(toPixels.applyDirection(v.position));
+            // White corners (the dot's, most sprites') take the tint as it is: one times a number is that number.
+            const bool white = std::ranges::all_of(mesh.vertices, [](const RenderVertex& v) { return v.color == Color::white(); });
+            RenderBatch::Span s = batch.allocate(nv * count, ni * count, texture);
+            for (int k = 0; k < count; ++k) {
+                const Particle& q = ps[k];
+                const Vec2 centre = toPixels.apply(inWorld(q.position));
+                const float scale = q.size / unit;
+                const Color tint = fades ? colorAt(1.f - q.remaining / q.lifetime) : startColor;
+                RenderVertex* out = s.vertices + k * nv;
+                for (int j = 0; j < nv; ++j)
+                    out[j] = {centre + corners[j] * scale, white ? tint : times(mesh.vertices[j].color, tint), mesh.vertices[j].uv};
+                int* indices = s.indices + k * ni;
+                const int base = s.base + k * nv;
+                for (int j = 0; j < ni; ++j) indices[j] = base + mesh.indices[j];
+            }
         }
-    }
+    };
+    if (simulationSpace == Space::Local)
+        drawMeshes([world = toWorld](Vec2 q) { return world.apply(q); });
+    else
+        drawMeshes([](Vec2 q) { return q; });
 }
 
 void ParticleSystem::onEnabled() {

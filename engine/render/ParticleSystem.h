@@ -35,6 +35,7 @@
 #include "engine/render/Sprite.h"
 
 #include <array>
+#include <cmath>
 #include <unordered_set>
 #include <vector>
 
@@ -137,8 +138,15 @@ private:
     struct Move {
         Vec2 velocity, to, worldFrom, worldTo;
     };
-    Move travel(const Particle& p, float dt, Vec2 gravity, const Affine2& toWorld) const;
-    void move(Particle& p, const Move& m, const Affine2& toWorld, const Affine2& toLocal, const PhysicsSystem::SolidCaster* caster);
+    // The box round the segments of the particles that live on, and how many they are.
+    struct MoveBox {
+        Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+        size_t moving = 0;
+        void add(const Move& m);
+    };
+    /// Fills `moves_` beside the particles; `box`, when given, grows round those that live on.
+    void planMoves(float dt, Vec2 gravity, const Affine2& toWorld, MoveBox* box);
+    void bounceOff(Particle& p, const RaycastHit2D& hit, const Affine2& toWorld, const Affine2& toLocal);
     void reportHits();
 
     RuntimeOnly<std::vector<Particle>> particles_;

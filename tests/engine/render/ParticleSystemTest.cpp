@@ -307,3 +307,73 @@ TEST(ParticleSystemTest, DrawsEveryCornerWhereItsParticleAndTheCameraPutIt) {
 }
 
 } // namespace
+
+namespace {
+
+// The start colour times the colour the keys give `f` of the way through a life, worked out here
+// from the keys' own definition.
+Color tintAt(const ParticleSystem& ps, float f) {
+    const auto& keys = ps.colorOverLifetime;
+    Color key = Color::white();
+    if (!keys.empty()) {
+        key = keys.back().color;
+        if (f <= keys.front().time) key = keys.front().color;
+        else
+            for (size_t i = 1; i < keys.size(); ++i)
+                if (f <= keys[i].time) {
+                    key = lerp(keys[i - 1].color, keys[i].color, (f - keys[i - 1].time) / (keys[i].time - keys[i - 1].time));
+                    break;
+                }
+    }
+    const Color s = ps.startColor;
+    return {s.r * key.r, s.g * key.g, s.b * key.b, s.a * key.a};
+}
+
+} // namespace
+
+TEST(ParticleSystemTest, TintsEachParticleByItsAgeInEitherSpace) {
+    // Particles of many ages (born a frame apart, lives of different lengths), with and without
+    // colour keys, simulated in the emitter's space and in the world.
+    struct Case {
+        const char* label;
+        ParticleSystem::Space space;
+        std::vector<ParticleSystem::ColorKey> keys;
+    };
+    const std::vector<ParticleSystem::ColorKey> fade = {{0.2f, {1, 0.5f, 0.25f, 1}}, {0.6f, {0.5f, 1, 1, 0.5f}}, {0.9f, {0, 0, 1, 0}}};
+    const Case cases[] = {
+        {"local, constant", ParticleSystem::Space::Local, {}},
+        {"world, constant", ParticleSystem::Space::World, {}},
+        {"local, fading", ParticleSystem::Space::Local, fade},
+        {"world, fading", ParticleSystem::Space::World, fade},
+    };
+    for (const Case& c : cases) {
+        RenderFixture f;
+        ParticleSystem& ps = emitter(f, "tinted", {1, 2, 0});
+        ps.transform().setRotation(40);
+        ps.playOnAwake = false;
+        ps.simulationSpace = c.space;
+        ps.startLifetime = {0.3f, 1.5f};
+        ps.startColor = {0.8f, 0.6f, 0.4f, 0.9f};
+        ps.colorOverLifetime = c.keys;
+        for (int frame = 0; frame < 30; ++frame) {
+            ps.emit(2);
+            ps.simulate(1.f / 60);
+        }
+        RenderBatch batch(*f.backend);
+        f.backend->triangles.clear();
+        ps.draw(batch);
+        batch.flush();
+        ASSERT_EQ(f.backend->triangles.size(), 14u * ps.particles().size()) << c.label;
+        for (size_t k = 0; k < ps.particles().size(); ++k) {
+            const ParticleSystem::Particle& q = ps.particles()[k];
+            const Color want = tintAt(ps, 1.f - q.remaining / q.lifetime);
+            for (size_t t = 0; t < 14; ++t) {
+                const Color got = f.backend->triangles[k * 14 + t].color;
+                EXPECT_NEAR(got.r, want.r, 1e-5f) << c.label << " particle " << k;
+                EXPECT_NEAR(got.g, want.g, 1e-5f) << c.label << " particle " << k;
+                EXPECT_NEAR(got.b, want.b, 1e-5f) << c.label << " particle " << k;
+                EXPECT_NEAR(got.a, want.a, 1e-5f) << c.label << " particle " << k;
+            }
+        }
+    }
+}
