@@ -50,14 +50,14 @@ const std::vector<Step> kSteps = {
     {"one of two objects sharing a name destroyed", [](World& w, auto& p) { w.destroy(p[1]); p[1] = nullptr; }},
     {"the last object of a name destroyed", [](World& w, auto& p) { w.destroy(p[2]); p[2] = nullptr; }},
     {"an object made with a name whose objects have all gone", [](World& w, auto&) { w.createObject(propName(2)); }},
-    {"an object renamed away and another to its old name", [](World& w, auto& p) {
+    {"an object renamed away and another to its old name", [](World&, auto& p) {
          p[3]->setName("moved");
          p[4]->setName(propName(3));
      }},
     {"most names emptied in one frame", [](World& w, auto& p) {
          for (size_t i = 5; i < 35; ++i) w.destroy(p[i]), p[i] = nullptr;
      }},
-    {"a survivor renamed to a name emptied long ago", [](World& w, auto& p) { p[36]->setName(propName(7)); }},
+    {"a survivor renamed to a name emptied long ago", [](World&, auto& p) { p[36]->setName(propName(7)); }},
     {"a survivor's child made and hidden", [](World& w, auto& p) { w.createObject(propName(8), p[37]).setActive(false); }},
     {"every survivor destroyed", [](World& w, auto& p) {
          for (GameObject*& o : p)
