@@ -12,6 +12,8 @@
 
 #include "Scaling.h"
 
+#include "UiEngine.h"
+
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
@@ -77,17 +79,9 @@ std::string score(int label, int frame) { return "Score " + std::to_string(frame
 
 struct Screen {
     explicit Screen(int n) {
-        Log::setConsoleEnabled(false);
-        std::filesystem::create_directories(dir);
-        EngineConfig config;
-        config.assetsDir = dir;
-        config.prefsFile = dir / "prefs.json";
-        engine = std::make_unique<Engine>(config);
         auto b = std::make_unique<HashingBackend>();
         backend = b.get();
-        engine->addSubsystem(std::make_unique<RenderSystem>(std::move(b)));
-        engine->addSubsystem(std::make_unique<UiSystem>(std::filesystem::path(GAME_ASSETS_DIR) / "settings" / "fonts.json"));
-        engine->input().setScreenSize({1920, 1080});
+        engine = bench::uiEngine(dir, std::move(b));
         build(n);
         engine->frame(1 / 60.f);
     }

@@ -8,6 +8,8 @@
 
 #include "Figures.h"
 
+#include "UiEngine.h"
+
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
@@ -72,17 +74,9 @@ struct Scene {
     UploadCountingBackend* backend = nullptr;
 
     Scene() {
-        Log::setConsoleEnabled(false);
-        std::filesystem::create_directories(dir);
-        EngineConfig config;
-        config.assetsDir = dir;
-        config.prefsFile = dir / "prefs.json";
-        engine = std::make_unique<Engine>(config);
         auto b = std::make_unique<UploadCountingBackend>();
         backend = b.get();
-        engine->addSubsystem(std::make_unique<RenderSystem>(std::move(b)));
-        engine->addSubsystem(std::make_unique<UiSystem>(std::filesystem::path(GAME_ASSETS_DIR) / "settings" / "fonts.json"));
-        engine->input().setScreenSize({1920, 1080});
+        engine = bench::uiEngine(dir, std::move(b));
 
         World& w = engine->world();
         GameObject& canvas = w.createObject("Canvas");
