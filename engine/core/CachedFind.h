@@ -6,6 +6,7 @@
 //   CachedFind("Canvas/ControlsWindow/Time").get(world)   the object, or null
 //   CachedComponent<T>("Main Camera").get(world)           the first T on that object, or null
 //   CachedChildFind("Circle").get(object)                  object.find("Circle"), or null
+//   CachedLookup().get(object, key, find)                  find(), kept for that object and key
 //   KeptComponent<T>().get(object)                         object->getComponent<T>(), or null
 
 #include "engine/core/Cached.h"
@@ -31,24 +32,37 @@ private:
     Cached<Ref<GameObject>> found_;
 };
 
+/// Any lookup below an object (by name, by a tool's place, ...): kept while the object, the
+/// caller's key for what is looked for and the world's findVersion stay the same. Every change of
+/// the names or order of an object's children moves the world's findVersion too.
+class CachedLookup {
+public:
+    template <class Find>
+    GameObject* get(const GameObject& from, int key, Find&& find) {
+        if (from_.get() != &from || key_ != key) {
+            from_ = const_cast<GameObject*>(&from);
+            key_ = key;
+            found_ = {};
+        }
+        return found_.get(from.world().findVersion(), [&] { return Ref<GameObject>(find()); }).get();
+    }
+
+private:
+    Ref<GameObject> from_;
+    int key_ = -1;
+    Cached<Ref<GameObject>> found_;
+};
+
 class CachedChildFind {
 public:
     explicit CachedChildFind(std::string path) : path_(std::move(path)) {}
-
-    /// Every change of the names or order of an object's children moves the world's
-    /// findVersion too.
     GameObject* get(const GameObject& from) {
-        if (from_.get() != &from) {
-            from_ = const_cast<GameObject*>(&from);
-            found_ = {};
-        }
-        return found_.get(from.world().findVersion(), [&] { return Ref<GameObject>(from.find(path_)); }).get();
+        return lookup_.get(from, 0, [&] { return from.find(path_); });
     }
 
 private:
     std::string path_;
-    Ref<GameObject> from_;
-    Cached<Ref<GameObject>> found_;
+    CachedLookup lookup_;
 };
 
 template <class T>

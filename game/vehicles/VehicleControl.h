@@ -176,35 +176,13 @@ private:
     };
     engine::RuntimeOnly<std::vector<TrackAnimators>> tracks_;
 
-public:
-    // A lookup below an object by names (`find` and its kin), kept while the object and the key
-    // naming what is looked for stay the same and the world's names and tree have not changed.
-    class KeptLookup {
-    public:
-        template <class Find>
-        engine::GameObject* get(const engine::GameObject& from, int key, Find&& find) {
-            if (from_.get() != &from || key_ != key) {
-                from_ = const_cast<engine::GameObject*>(&from);
-                key_ = key;
-                found_ = {};
-            }
-            return found_.get(from.world().findVersion(), [&] { return engine::Ref<engine::GameObject>(find()); }).get();
-        }
-
-    private:
-        engine::Ref<engine::GameObject> from_;
-        int key_ = -1;
-        engine::Cached<engine::Ref<engine::GameObject>> found_;
-    };
-
-private:
     /// The kept lookup of vehicle i's tool object (i below GameVehicles.size()).
-    KeptLookup& keptTool(size_t i) const;
+    engine::CachedLookup& keptTool(size_t i) const;
     /// The active vehicle's (there is one).
-    KeptLookup& activeTool() const;
+    engine::CachedLookup& activeTool() const;
     // The action button's every-frame steps ask for each vehicle's tool and for its icon.
-    mutable engine::RuntimeOnly<std::vector<KeptLookup>> tools_;
-    engine::RuntimeOnly<KeptLookup> icon_;
+    mutable engine::RuntimeOnly<std::vector<engine::CachedLookup>> tools_;
+    engine::RuntimeOnly<engine::CachedLookup> icon_;
 };
 
 } // namespace game

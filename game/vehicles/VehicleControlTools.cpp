@@ -65,9 +65,9 @@ std::optional<ToolPlace> placeOf(Tool t) {
     }
 }
 
-using KeptLookup = VehicleControl::KeptLookup;
+using engine::CachedLookup;
 
-engine::GameObject* toolObject(KeptLookup& kept, const engine::GameObject& root, const VehicleParam& p, Tool t) {
+engine::GameObject* toolObject(CachedLookup& kept, const engine::GameObject& root, const VehicleParam& p, Tool t) {
     if (t == Tool::Hook) return p.hookObj.get();
     const std::optional<ToolPlace> place = placeOf(t);
     if (!place) return nullptr;
@@ -80,7 +80,7 @@ engine::GameObject* toolObject(KeptLookup& kept, const engine::GameObject& root,
 }
 
 // The switch of a bit or a nozzle: `startAction` or `pour`; null for other tools or a missing one.
-bool* switchOf(KeptLookup& kept, const engine::GameObject& root, const VehicleParam& p, Tool t) {
+bool* switchOf(CachedLookup& kept, const engine::GameObject& root, const VehicleParam& p, Tool t) {
     engine::GameObject* o = toolObject(kept, root, p, t);
     if (!o) return nullptr;
     switch (t) {
@@ -101,7 +101,7 @@ bool* switchOf(KeptLookup& kept, const engine::GameObject& root, const VehiclePa
 }
 
 // The saw's hinge on "Body"; null once the vehicle's destruction has removed it.
-engine::HingeJoint2D* sawHinge(KeptLookup& kept, const engine::GameObject& root, const VehicleParam& p) {
+engine::HingeJoint2D* sawHinge(CachedLookup& kept, const engine::GameObject& root, const VehicleParam& p) {
     engine::GameObject* body = toolObject(kept, root, p, Tool::Saw);
     return body ? body->getComponent<engine::HingeJoint2D>() : nullptr;
 }
@@ -110,7 +110,7 @@ hook_script* hookOf(const VehicleParam& p) { return p.hookObj ? p.hookObj->getCo
 
 // Whether the tool runs: nothing for a launcher, a magnet, a missing tool or a saw at a speed
 // other than its two.
-std::optional<bool> running(KeptLookup& kept, const engine::GameObject& root, const VehicleParam& p) {
+std::optional<bool> running(CachedLookup& kept, const engine::GameObject& root, const VehicleParam& p) {
     const Tool t = toolOf(p);
     if (t == Tool::Hook) {
         const hook_script* hook = hookOf(p);
@@ -160,7 +160,7 @@ void stop(engine::AudioSource* source) {
 }
 
 // The icon of a vehicle's tool on the button its record uses.
-engine::Graphic* iconOf(KeptLookup& kept, const engine::GameObject& controller, const VehicleParam& p) {
+engine::Graphic* iconOf(CachedLookup& kept, const engine::GameObject& controller, const VehicleParam& p) {
     const GUIControl* layout = controller.getComponent<GUIControl>();
     const std::optional<ToolPlace> place = placeOf(toolOf(p));
     if (!layout || !place) return nullptr;
@@ -177,12 +177,12 @@ void tint(engine::Graphic* icon, bool runningTint) {
 
 } // namespace
 
-VehicleControl::KeptLookup& VehicleControl::keptTool(size_t i) const {
+engine::CachedLookup& VehicleControl::keptTool(size_t i) const {
     if (tools_->size() != GameVehicles.size()) tools_->resize(GameVehicles.size());
     return (*tools_)[i];
 }
 
-VehicleControl::KeptLookup& VehicleControl::activeTool() const { return keptTool(static_cast<size_t>(activeVehicleIndex)); }
+engine::CachedLookup& VehicleControl::activeTool() const { return keptTool(static_cast<size_t>(activeVehicleIndex)); }
 
 void VehicleControl::ActionButtonActuation() {
     const engine::GameObject* root = activeVehicle();
