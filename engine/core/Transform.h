@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 
+#include <bit>
 #include <cstdint>
 
 namespace engine {
@@ -34,19 +35,24 @@ public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     Vec3 localPosition() const { return localPosition_; }
+    // Writing the bits a field already holds is no edit: every edit makes each object's kept
+    // world place be worked out again, and animations and physics write still values every frame.
     void setLocalPosition(Vec3 p) {
+        if (sameBits(p, localPosition_)) return;
         localPosition_ = p;
         ++edits_;
     }
     /// Rotation about z, degrees.
     float localRotation() const { return localRotation_; }
     void setLocalRotation(float degrees) {
+        if (std::bit_cast<uint32_t>(degrees) == std::bit_cast<uint32_t>(localRotation_)) return;
         localRotation_ = degrees;
         localTurnStale_ = true;
         ++edits_;
     }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) {
+        if (sameBits(s, localScale_)) return;
         localScale_ = s;
         localTurnStale_ = true;
         ++edits_;
@@ -73,6 +79,12 @@ public:
     /// look for moved objects on steps where everything rests).
     static uint64_t edits() { return edits_; }
     static void noteEdit() { ++edits_; }
+    /// Bit for bit, so that -0 replacing 0 (which sorts and divides differently) is an edit.
+    static bool sameBits(Vec3 a, Vec3 b) {
+        return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+               std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+               std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+    }
 
 private:
     friend class GameObject;

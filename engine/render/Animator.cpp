@@ -231,8 +231,8 @@ void Animator::bind() {
 }
 
 namespace {
-// A write of the value a field already holds changes nothing but costs: every transform edit
-// makes each object's kept world place be worked out again. Bits, so that -0 replaces 0.
+// A property written with the value it already holds changes nothing but costs. Bits, so that
+// -0 replaces 0. (A transform skips such writes itself.)
 bool differs(float now, float v) { return std::bit_cast<uint32_t>(now) != std::bit_cast<uint32_t>(v); }
 } // namespace
 
@@ -270,18 +270,18 @@ void Animator::applyCurve(const Binding& b, float v) {
     Transform& tr = b.object->transform();
     Vec3 p = tr.localPosition(), s = tr.localScale();
     auto place = [&](float& field) {
-        if (differs(field, v)) field = v, tr.setLocalPosition(p);
+        field = v;
+        tr.setLocalPosition(p);
     };
     auto size = [&](float& field) {
-        if (differs(field, v)) field = v, tr.setLocalScale(s);
+        field = v;
+        tr.setLocalScale(s);
     };
     switch (b.channel) {
     case Channel::PositionX: place(p.x); break;
     case Channel::PositionY: place(p.y); break;
     case Channel::PositionZ: place(p.z); break;
-    case Channel::Rotation:
-        if (differs(tr.localRotation(), v)) tr.setLocalRotation(v);
-        break;
+    case Channel::Rotation: tr.setLocalRotation(v); break;
     case Channel::ScaleX: size(s.x); break;
     case Channel::ScaleY: size(s.y); break;
     case Channel::ScaleZ: size(s.z); break;
