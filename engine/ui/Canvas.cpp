@@ -4,6 +4,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/ui/UiSystem.h"
 
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -14,7 +15,17 @@ void Canvas::describe(TypeBuilder<Canvas>& t) {
 
 float Canvas::scaleFactor() const {
     if (!isRoot()) return 1.f;
-    Vec2 screen = input().screenSize();
+    const Vec2 screen = input().screenSize();
+    Scale& kept = *scale_;
+    const std::array<uint32_t, 5> from{std::bit_cast<uint32_t>(screen.x), std::bit_cast<uint32_t>(screen.y),
+                                       std::bit_cast<uint32_t>(referenceResolution.x),
+                                       std::bit_cast<uint32_t>(referenceResolution.y),
+                                       std::bit_cast<uint32_t>(matchWidthOrHeight)};
+    if (!kept.valid || kept.from != from) kept = {true, from, rootScale(screen)};
+    return kept.factor;
+}
+
+float Canvas::rootScale(Vec2 screen) const {
     if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.f;
     // Blending the logarithms keeps a 2x wider screen and a 2x taller one symmetric about 0.5.
     float w = std::log2(screen.x / referenceResolution.x);

@@ -12,7 +12,11 @@
 // order they were first enabled; within one, children in order (later siblings on top).
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+
+#include <array>
+#include <cstdint>
 
 namespace engine {
 
@@ -43,6 +47,18 @@ public:
     void onEnabled() override;
 
     static void describe(TypeBuilder<Canvas>& t);
+
+private:
+    float rootScale(Vec2 screen) const;
+
+    // Every pass of the UI and every label asks for the scale, each answer two logarithms and a
+    // power: the last one is kept with the bits it came from.
+    struct Scale {
+        bool valid = false;
+        std::array<uint32_t, 5> from{}; // screen size, reference resolution, match
+        float factor = 1;
+    };
+    mutable RuntimeOnly<Scale> scale_;
 };
 
 } // namespace engine

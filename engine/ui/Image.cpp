@@ -21,6 +21,9 @@ float sweptTo(float from, float to, float sign) {
     return d < 0 ? d + 360.f : d;
 }
 
+// Affine2::trs(t, 0, s) without its sine and cosine: the same floats (signed zeros included).
+Affine2 scaledThenMoved(Vec2 t, Vec2 s) { return {s.x, 0.f * s.x, -0.f * s.y, s.y, t.x, t.y}; }
+
 float startAngle(Image::FillOrigin origin) {
     switch (origin) {
     case Image::FillOrigin::Right: return 0;
@@ -108,7 +111,7 @@ void Image::draw(const UiDrawContext& context) {
     if (sprite) {
         const Vec2 size = sprite->size(), lo = sprite->localMin();
         const Vec2 s{area.width / size.x, area.height / size.y};
-        const Affine2 toPixels = context.toScreen * Affine2::trs({area.x - lo.x * s.x, area.y - lo.y * s.y}, 0, s);
+        const Affine2 toPixels = context.toScreen * scaledThenMoved({area.x - lo.x * s.x, area.y - lo.y * s.y}, s);
         context.batch.addSprite(sprite, toPixels, c, mask, *meshCache_);
     } else {
         SpriteMesh& q = *quad_;

@@ -4,6 +4,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/ui/Canvas.h"
 
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -105,6 +106,23 @@ RectTransform::Placement RectTransform::placeInCanvas(const GameObject& child, c
                                        : Affine2::trs(position, degrees, scale.xy());
     out.toScreen = parent.toScreen * local;
     return out;
+}
+
+RectTransform::PlacementInputs RectTransform::placementInputs(const GameObject& child, const RectTransform* r) {
+    const Transform& t = child.transform();
+    const Vec3 position = t.localPosition(), scale = t.localScale();
+    PlacementInputs in{};
+    size_t n = 0;
+    auto put = [&](float f) { in[n++] = std::bit_cast<uint32_t>(f); };
+    for (float f : {position.x, position.y, t.localRotation(), scale.x, scale.y}) put(f);
+    if (!r) return in;
+    const Synced& s = *r->synced_;
+    for (Vec2 v : {r->anchorMin, r->anchorMax, r->pivot, r->sizeDelta, r->anchoredPosition_, s.written, s.reference}) {
+        put(v.x);
+        put(v.y);
+    }
+    in[n] = s.valid;
+    return in;
 }
 
 RectTransform::Placement RectTransform::placementOf(const GameObject& object) {

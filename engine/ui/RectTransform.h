@@ -20,6 +20,7 @@
 #include "engine/render/RenderBackend.h"
 
 #include <array>
+#include <cstdint>
 
 namespace engine {
 
@@ -82,6 +83,12 @@ public:
     static Placement placeInCanvas(const GameObject& child, const Placement& parent);
     /// The same with the child's RectTransform (null: it has none) already at hand.
     static Placement placeInCanvas(const GameObject& child, const RectTransform* rect, const Placement& parent);
+    /// Every bit `placeInCanvas` reads of the child (its Transform, its RectTransform's fields and
+    /// what it last wrote into the Transform), the parent's placement aside. Taken after placing,
+    /// equal inputs under an unchanged parent mean placing again gives the same floats and
+    /// writes nothing.
+    using PlacementInputs = std::array<uint32_t, 20>;
+    static PlacementInputs placementInputs(const GameObject& child, const RectTransform* rect);
 
     static void describe(TypeBuilder<RectTransform>& t);
 

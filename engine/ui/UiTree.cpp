@@ -7,6 +7,8 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UiRepaintListener.h"
 
+#include <cstring>
+
 namespace engine {
 
 std::shared_ptr<const UiTree> UiTree::current(std::shared_ptr<const UiTree> kept, Canvas& canvas) {
@@ -16,6 +18,7 @@ std::shared_ptr<const UiTree> UiTree::current(std::shared_ptr<const UiTree> kept
 
 UiTree::UiTree(Canvas& canvas) : canvas_(&canvas), stamp_(canvas.gameObject().treeStamp()) {
     add(canvas.gameObject(), -1);
+    placed_.resize(elements_.size());
 }
 
 void UiTree::add(GameObject& object, int parent) {
@@ -31,6 +34,35 @@ void UiTree::add(GameObject& object, int parent) {
     elements_.push_back(e);
     for (const auto& child : object.children())
         if (child->activeSelf()) add(*child, index);
+}
+
+namespace {
+
+static_assert(sizeof(RectTransform::Placement) == 10 * sizeof(float), "compared bit for bit: no padding");
+
+bool sameBits(const RectTransform::Placement& x, const RectTransform::Placement& y) {
+    return std::memcmp(&x, &y, sizeof x) == 0;
+}
+
+} // namespace
+
+// The canvas's own object is placed afresh every pass: what places it lies outside the tree.
+const RectTransform::Placement& UiTree::placeAt(size_t i) const {
+    const Element& e = elements_[i];
+    Placed& p = placed_[i];
+    if (e.parent >= 0 && p.valid && !placed_[e.parent].moved &&
+        RectTransform::placementInputs(*e.object, e.rect) == p.inputs) {
+        p.moved = false;
+        return p.at;
+    }
+    const RectTransform::Placement at = e.parent < 0 ? RectTransform::placementOf(*e.object)
+                                                     : RectTransform::placeInCanvas(*e.object, e.rect, placed_[e.parent].at);
+    p.moved = !p.valid || !sameBits(at, p.at);
+    p.at = at;
+    // Taken after placing: placing may have written the element's Transform.
+    if (e.parent >= 0) p.inputs = RectTransform::placementInputs(*e.object, e.rect);
+    p.valid = true;
+    return p.at;
 }
 
 // Above the canvas's own object lies what its stamp does not cover: asked afresh.

@@ -4,8 +4,10 @@
 // Finding those means testing every component of every element for several interfaces, several
 // times a frame; a tree is made once and kept for as long as the canvas object's tree stamp
 // (GameObject::treeStamp) says that no element came, went, changed parent, showed or hid, and
-// no component came, went, or was enabled or disabled. Positions and sizes are never kept:
-// every pass places the elements afresh, as they stand.
+// no component came, went, or was enabled or disabled. Each element's placement is kept too, with
+// every bit it was worked out from (its parent's placement, RectTransform::placementInputs): a
+// pass places again only what moved, or lies in something that moved, and gives the very floats
+// placing everything afresh would.
 //
 //   UiTree::current(kept, canvas)   `kept` while it still describes the canvas, else a new tree
 //   place(visit)                    visit(element, placement) for each element in drawing order
@@ -56,24 +58,28 @@ public:
     /// Places each element from its parent's placement and visits it, parents before children:
     /// what a walk of the canvas top down does.
     template <class F> void place(F&& visit) const {
-        std::vector<RectTransform::Placement> at(elements_.size());
-        for (size_t i = 0; i < elements_.size(); ++i) {
-            const Element& e = elements_[i];
-            at[i] = e.parent < 0 ? RectTransform::placementOf(*e.object)
-                                 : RectTransform::placeInCanvas(*e.object, e.rect, at[e.parent]);
-            visit(e, at[i]);
-        }
+        for (size_t i = 0; i < elements_.size(); ++i) visit(elements_[i], placeAt(i));
     }
 
 private:
+    struct Placed {
+        bool valid = false;
+        bool moved = false; // in this pass: its children must be placed again
+        RectTransform::PlacementInputs inputs{};
+        RectTransform::Placement at;
+    };
+
     explicit UiTree(Canvas& canvas);
     void add(GameObject& object, int parent);
+    /// Element i placed as it stands now; its parent must have been placed in this pass.
+    const RectTransform::Placement& placeAt(size_t i) const;
 
     Ref<Canvas> canvas_;
     uint64_t stamp_ = 0;
     std::vector<Element> elements_;
     std::vector<Graphic*> graphics_;
     std::vector<RepaintListener> repaintListeners_;
+    mutable std::vector<Placed> placed_; // one per element
 };
 
 } // namespace engine

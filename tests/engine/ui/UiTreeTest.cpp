@@ -11,6 +11,7 @@
 #include "engine/ui/UiRepaintListener.h"
 #include "engine/ui/UiTree.h"
 
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <functional>
@@ -139,6 +140,35 @@ TEST_P(UiTreeChange, ShowsWhatAFreshUiShows) {
     EXPECT_NE(after, before) << GetParam().what << ": the change shows";
 }
 
+// Each element's placement, bit for bit, as a pass of the tree gives it.
+std::vector<std::string> placements(const UiTree& tree) {
+    std::vector<std::string> out;
+    tree.place([&](const UiTree::Element& e, const RectTransform::Placement& p) {
+        const float f[] = {p.toScreen.a, p.toScreen.b, p.toScreen.c, p.toScreen.d, p.toScreen.tx,
+                           p.toScreen.ty, p.rect.x, p.rect.y, p.rect.width, p.rect.height};
+        std::ostringstream s;
+        s << e.object->name();
+        for (float v : f) s << ' ' << std::hex << std::bit_cast<uint32_t>(v);
+        out.push_back(s.str());
+    });
+    return out;
+}
+
+// The kept placements against those of a tree that places everything for the first time, after
+// a pass that kept them before the change and with the UI's own frames in between.
+TEST_P(UiTreeChange, PlacesEveryElementAsAFreshTreeDoes) {
+    Canvas& c = *canvas->getComponent<Canvas>();
+    auto kept = UiTree::current(nullptr, c);
+    placements(*kept);
+    GetParam().apply(*this);
+    for (int frames = 0; frames < 2; ++frames) {
+        kept = UiTree::current(kept, c);
+        const std::vector<std::string> now = placements(*kept);
+        EXPECT_EQ(now, placements(*UiTree::current(nullptr, c))) << GetParam().what;
+        frame();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Changes, UiTreeChange,
     ::testing::Values(
@@ -171,6 +201,23 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"anchors changed", [](UiTreeTest& t) { t.obj('P')->getComponent<RectTransform>()->anchorMin = {0, 0}; }},
         Change{"transform moved", [](UiTreeTest& t) { t.obj('B')->transform().setLocalPosition({-700, 300, 0}); }},
         Change{"transform rotated", [](UiTreeTest& t) { t.obj('P')->transform().setLocalRotation(30); }},
+        Change{"transform scaled", [](UiTreeTest& t) { t.obj('B')->transform().setLocalScale({-1, 2, 1}); }},
+        Change{"parent's pivot moved", [](UiTreeTest& t) { t.obj('P')->getComponent<RectTransform>()->pivot = {0, 0}; }},
+        Change{"parent resized under stretched anchors",
+               [](UiTreeTest& t) {
+                   RectTransform& a = *t.obj('A')->getComponent<RectTransform>();
+                   a.anchorMin = {0, 0};
+                   t.frame();
+                   t.obj('P')->getComponent<RectTransform>()->sizeDelta = {1200, 300};
+               }},
+        Change{"moved and moved back between passes",
+               [](UiTreeTest& t) {
+                   RectTransform& w = *t.obj('W')->getComponent<RectTransform>();
+                   w.setAnchoredPosition({300, 0});
+                   t.frame();
+                   w.setAnchoredPosition({0, -400});
+                   t.obj('C')->getComponent<RectTransform>()->sizeDelta = {500, 300};
+               }},
         Change{"colour changed", [](UiTreeTest& t) { imageOf(t.obj('C')).color = {0, 0, 0, 1}; }},
         Change{"canvas scaled", [](UiTreeTest& t) { t.screen({1280, 720}); }},
         Change{"canvas reference changed",
