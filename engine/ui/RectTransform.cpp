@@ -4,8 +4,8 @@
 #include "engine/core/Reflect.h"
 #include "engine/ui/Canvas.h"
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -108,21 +108,39 @@ RectTransform::Placement RectTransform::placeInCanvas(const GameObject& child, c
     return out;
 }
 
-RectTransform::PlacementInputs RectTransform::placementInputs(const GameObject& child, const RectTransform* r) {
-    const Transform& t = child.transform();
-    const Vec3 position = t.localPosition(), scale = t.localScale();
-    PlacementInputs in{};
-    size_t n = 0;
-    auto put = [&](float f) { in[n++] = std::bit_cast<uint32_t>(f); };
-    for (float f : {position.x, position.y, t.localRotation(), scale.x, scale.y}) put(f);
-    if (!r) return in;
-    const Synced& s = *r->synced_;
-    for (Vec2 v : {r->anchorMin, r->anchorMax, r->pivot, r->sizeDelta, r->anchoredPosition_, s.written, s.reference}) {
-        put(v.x);
-        put(v.y);
-    }
-    in[n] = s.valid;
-    return in;
+namespace {
+
+static_assert(sizeof(RectTransform::Placement) == 10 * sizeof(float), "compared bit for bit: no padding");
+static_assert(sizeof(RectTransform::KeptPlacement::Inputs) == 22 * sizeof(float), "compared bit for bit: no padding");
+
+// Bit for bit, so that -0 replacing 0 counts as a change.
+template <class T> bool sameBits(const T& x, const T& y) { return std::memcmp(&x, &y, sizeof(T)) == 0; }
+
+} // namespace
+
+bool RectTransform::placeKept(const GameObject& child, const RectTransform* r, const Placement& parent, bool parentMoved,
+                              KeptPlacement& kept) {
+    auto inputs = [&] {
+        const Transform& t = child.transform();
+        KeptPlacement::Inputs in{t.localPosition(), t.localRotation(), t.localScale()};
+        if (r) {
+            const Synced& s = *r->synced_;
+            in.anchorMin = r->anchorMin;
+            in.anchorMax = r->anchorMax;
+            in.pivot = r->pivot;
+            in.sizeDelta = r->sizeDelta;
+            in.anchoredPosition = r->anchoredPosition_;
+            in.written = s.written;
+            in.reference = s.reference;
+            in.synced = s.valid ? 1.f : 0.f;
+        }
+        return in;
+    };
+    if (kept.valid && !parentMoved && sameBits(inputs(), kept.from)) return false;
+    const Placement at = placeInCanvas(child, r, parent);
+    const bool moved = !kept.valid || !sameBits(at, kept.at);
+    kept = {true, inputs(), at}; // taken after placing: placing may have written the Transform
+    return moved;
 }
 
 RectTransform::Placement RectTransform::placementOf(const GameObject& object) {

@@ -20,7 +20,6 @@
 #include "engine/render/RenderBackend.h"
 
 #include <array>
-#include <cstdint>
 
 namespace engine {
 
@@ -83,12 +82,25 @@ public:
     static Placement placeInCanvas(const GameObject& child, const Placement& parent);
     /// The same with the child's RectTransform (null: it has none) already at hand.
     static Placement placeInCanvas(const GameObject& child, const RectTransform* rect, const Placement& parent);
-    /// Every bit `placeInCanvas` reads of the child (its Transform, its RectTransform's fields and
-    /// what it last wrote into the Transform), the parent's placement aside. Taken after placing,
-    /// equal inputs under an unchanged parent mean placing again gives the same floats and
-    /// writes nothing.
-    using PlacementInputs = std::array<uint32_t, 20>;
-    static PlacementInputs placementInputs(const GameObject& child, const RectTransform* rect);
+    /// A child's placement kept with every bit `placeInCanvas` read of the child, as the child stood
+    /// after placing (its Transform, its fields, what it last wrote into the Transform).
+    struct KeptPlacement {
+        struct Inputs {
+            Vec3 position;
+            float rotation = 0;
+            Vec3 scale;
+            Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition, written, reference;
+            float synced = 0;
+        };
+        bool valid = false;
+        Inputs from;
+        Placement at;
+    };
+    /// `kept.at` while the parent stands as when it was made (`parentMoved` false) and the child
+    /// reads as it did then — placing again would give those very floats and write nothing —
+    /// else the child placed afresh into `kept`. Whether the placement differs from the last one.
+    static bool placeKept(const GameObject& child, const RectTransform* rect, const Placement& parent, bool parentMoved,
+                          KeptPlacement& kept);
 
     static void describe(TypeBuilder<RectTransform>& t);
 

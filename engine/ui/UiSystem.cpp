@@ -13,6 +13,8 @@
 #include "engine/ui/UiRepaintListener.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace engine {
 
@@ -70,28 +72,45 @@ std::vector<UiSystem::LiveCanvas> UiSystem::liveCanvases() const {
     return out;
 }
 
-bool UiSystem::filtersAccept(const GameObject& object, Vec2 point) {
+bool UiSystem::filtersAccept(const GameObject& object, Vec2 point, bool* filtered) {
     for (const GameObject* o = &object; o; o = o->parent()) {
         for (const auto& c : o->components())
-            if (auto* f = componentCast<const RaycastFilter>(c.get()))
-                if (c->isActiveAndEnabled() && !f->isRaycastLocationValid(point, nullptr)) return false;
+            if (auto* f = componentCast<const RaycastFilter>(c.get()); f && c->isActiveAndEnabled()) {
+                if (filtered) *filtered = true;
+                if (!f->isRaycastLocationValid(point, nullptr)) return false;
+            }
         if (Canvas::rootOn(*o)) break;
     }
     return true;
 }
 
-void UiSystem::gatherHitCandidates(std::vector<HitCandidate>& out) const {
+void UiSystem::gatherHitCandidates(std::vector<HitCandidate>& out, Trees* trees) const {
     out.clear();
-    for (const LiveCanvas& live : liveCanvases())
+    if (trees) trees->clear();
+    for (const LiveCanvas& live : liveCanvases()) {
+        if (trees) trees->push_back(live.elements);
         live.elements->place([&](const UiTree::Element& e, const RectTransform::Placement& place) {
             for (Graphic* g : live.elements->graphicsOf(e))
                 if (g->raycastTarget && g->isActiveAndEnabled()) out.push_back({g, place.toScreen, place.rect});
         });
+    }
 }
 
-Graphic* UiSystem::topmostHit(const std::vector<HitCandidate>& candidates, Vec2 point) const {
+void UiSystem::gatherPassHits() {
+    static_assert(sizeof(HitCandidate) == sizeof(void*) + 10 * sizeof(float), "compared bit for bit: no padding");
+    lastHits_.swap(passHits_);
+    lastTrees_.swap(passTrees_);
+    gatherHitCandidates(passHits_, &passTrees_);
+    const bool same = hitsGeneration_ != 0 && passTrees_ == lastTrees_ && passHits_.size() == lastHits_.size() &&
+                      std::memcmp(passHits_.data(), lastHits_.data(), passHits_.size() * sizeof(HitCandidate)) == 0;
+    if (!same) ++hitsGeneration_;
+    passHitsValid_ = true;
+}
+
+Graphic* UiSystem::topmostHit(const std::vector<HitCandidate>& candidates, Vec2 point, bool* filtered) const {
     for (auto it = candidates.rbegin(); it != candidates.rend(); ++it)
-        if (RectTransform::contains(it->toScreen, it->rect, point) && filtersAccept(it->graphic->gameObject(), point))
+        if (RectTransform::contains(it->toScreen, it->rect, point) &&
+            filtersAccept(it->graphic->gameObject(), point, filtered))
             return it->graphic;
     return nullptr;
 }
@@ -102,11 +121,18 @@ Graphic* UiSystem::raycast(Vec2 point) const {
     return topmostHit(candidates, point);
 }
 
-GameObject* UiSystem::listenerTarget(Vec2 point) {
+GameObject* UiSystem::listenerTarget(Pointer& p, Vec2 point) {
     if (!inPointerPass_) return listenerOf(raycast(point));
-    if (!passHitsValid_) gatherHitCandidates(passHits_);
-    passHitsValid_ = true;
-    return listenerOf(topmostHit(passHits_, point));
+    if (!passHitsValid_) gatherPassHits();
+    KeptHit& kept = p.kept;
+    const bool samePoint = std::bit_cast<uint64_t>(point) == std::bit_cast<uint64_t>(kept.point);
+    if (kept.candidates != hitsGeneration_ || !samePoint) {
+        bool filtered = false;
+        kept = {hitsGeneration_, point, topmostHit(passHits_, point, &filtered)};
+        // A filter's answer may hang on anything: found through one, the hit is asked afresh.
+        if (filtered) kept.candidates = 0;
+    }
+    return listenerOf(kept.hit);
 }
 
 GameObject* UiSystem::listenerOf(Graphic* hit) {
@@ -139,7 +165,7 @@ void UiSystem::send(GameObject* target, Handler handler, const PointerEvent& e) 
 void UiSystem::move(Pointer& p, int finger, Vec2 position) {
     const bool moved = position != p.position;
     p.position = position;
-    GameObject* target = listenerTarget(position);
+    GameObject* target = listenerTarget(p, position);
     if (target != p.hover.get()) {
         send(p.hover.get(), &PointerListener::onPointerExit, {position, finger});
         p.hover = target;
@@ -228,7 +254,6 @@ void UiSystem::frameStart() {
     updateMouse();
     updateTouches();
     inPointerPass_ = passHitsValid_ = false;
-    passHits_.clear(); // holds raw pointers: none may outlive the pass
     repaint();
 }
 

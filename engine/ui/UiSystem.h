@@ -15,7 +15,10 @@
 //
 // Hit testing walks the canvases in reverse drawing order: later canvases, later siblings and
 // children over their parents come first. The pointers of one frame share one walk of the tree,
-// taken again only after a handler ran (it may have shown, hidden or moved elements). A press on
+// taken again only after a handler ran (it may have shown, hidden or moved elements). Each
+// pointer keeps its last answer while it stays on the same point over the same candidates (the
+// same trees, every placement and raycast target bit for bit) and no raycast filter had a say in
+// it: a resting mouse over a resting UI is answered without testing a rectangle. A press on
 // one element released over another is no click. The mouse's events come from its primary button.
 // Each canvas's elements and what the passes look up on them are kept between passes (UiTree).
 
@@ -65,12 +68,18 @@ public:
     TextureCache& textures() { return textures_; }
 
 private:
+    struct KeptHit {
+        uint64_t candidates = 0; // the generation of the candidates it was found among; 0: none
+        Vec2 point;
+        Graphic* hit = nullptr;
+    };
     struct Pointer {
         Ref<GameObject> hover;   // the listener object under it
         Ref<GameObject> pressed; // the listener object it pressed
         bool down = false;
         Vec2 position;
         bool seen = false; // still present this frame (touches)
+        KeptHit kept;
     };
     using Handler = void (PointerListener::*)(const PointerEvent&);
 
@@ -79,8 +88,11 @@ private:
         Affine2 toScreen;
         FloatRect rect;
     };
-    Graphic* topmostHit(const std::vector<HitCandidate>& candidates, Vec2 screenPoint) const;
-    void gatherHitCandidates(std::vector<HitCandidate>& out) const;
+    /// `filtered` (if given) is set when an enabled raycast filter was asked.
+    Graphic* topmostHit(const std::vector<HitCandidate>& candidates, Vec2 screenPoint, bool* filtered = nullptr) const;
+    using Trees = std::vector<std::shared_ptr<const UiTree>>;
+    void gatherHitCandidates(std::vector<HitCandidate>& out, Trees* trees = nullptr) const;
+    void gatherPassHits();
 
     struct LiveCanvas {
         Canvas* canvas;
@@ -95,9 +107,9 @@ private:
     void hookOverlay();
     /// The enabled root canvases, bottom first, each with its elements as they are now.
     std::vector<LiveCanvas> liveCanvases() const;
-    GameObject* listenerTarget(Vec2 screenPoint);
+    GameObject* listenerTarget(Pointer& p, Vec2 screenPoint);
     static GameObject* listenerOf(Graphic* hit);
-    static bool filtersAccept(const GameObject& object, Vec2 screenPoint);
+    static bool filtersAccept(const GameObject& object, Vec2 screenPoint, bool* filtered);
     void send(GameObject* target, Handler handler, const PointerEvent& e);
 
     void move(Pointer& p, int finger, Vec2 position);
@@ -112,8 +124,13 @@ private:
     TextureCache textures_;
     std::vector<KnownCanvas> canvases_;
     std::map<int, Pointer> pointers_;
-    // The pointer pass's hit candidates in drawing order; empty-and-stale outside the pass.
-    std::vector<HitCandidate> passHits_;
+    // The pointer pass's hit candidates in drawing order, and the trees they came from; stale
+    // outside the pass, where they serve only to be compared with the next pass's (the trees are
+    // held, so a tree met again is the very same, its graphics alive). Each gathering that
+    // differs from the one before is a new generation.
+    std::vector<HitCandidate> passHits_, lastHits_;
+    Trees passTrees_, lastTrees_;
+    uint64_t hitsGeneration_ = 0;
     bool inPointerPass_ = false, passHitsValid_ = false;
     std::optional<RenderBatch> batch_;
     std::shared_ptr<UiSystem*> alive_; // the overlay holds it weakly

@@ -36,33 +36,20 @@ void UiTree::add(GameObject& object, int parent) {
         if (child->activeSelf()) add(*child, index);
 }
 
-namespace {
-
-static_assert(sizeof(RectTransform::Placement) == 10 * sizeof(float), "compared bit for bit: no padding");
-
-bool sameBits(const RectTransform::Placement& x, const RectTransform::Placement& y) {
-    return std::memcmp(&x, &y, sizeof x) == 0;
-}
-
-} // namespace
-
 // The canvas's own object is placed afresh every pass: what places it lies outside the tree.
 const RectTransform::Placement& UiTree::placeAt(size_t i) const {
     const Element& e = elements_[i];
     Placed& p = placed_[i];
-    if (e.parent >= 0 && p.valid && !placed_[e.parent].moved &&
-        RectTransform::placementInputs(*e.object, e.rect) == p.inputs) {
-        p.moved = false;
-        return p.at;
+    if (e.parent < 0) {
+        const RectTransform::Placement at = RectTransform::placementOf(*e.object);
+        p.moved = !p.kept.valid || std::memcmp(&at, &p.kept.at, sizeof at) != 0;
+        p.kept.valid = true;
+        p.kept.at = at;
+    } else {
+        const Placed& parent = placed_[e.parent];
+        p.moved = RectTransform::placeKept(*e.object, e.rect, parent.kept.at, parent.moved, p.kept);
     }
-    const RectTransform::Placement at = e.parent < 0 ? RectTransform::placementOf(*e.object)
-                                                     : RectTransform::placeInCanvas(*e.object, e.rect, placed_[e.parent].at);
-    p.moved = !p.valid || !sameBits(at, p.at);
-    p.at = at;
-    // Taken after placing: placing may have written the element's Transform.
-    if (e.parent >= 0) p.inputs = RectTransform::placementInputs(*e.object, e.rect);
-    p.valid = true;
-    return p.at;
+    return p.kept.at;
 }
 
 // Above the canvas's own object lies what its stamp does not cover: asked afresh.

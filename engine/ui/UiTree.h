@@ -5,7 +5,7 @@
 // times a frame; a tree is made once and kept for as long as the canvas object's tree stamp
 // (GameObject::treeStamp) says that no element came, went, changed parent, showed or hid, and
 // no component came, went, or was enabled or disabled. Each element's placement is kept too, with
-// every bit it was worked out from (its parent's placement, RectTransform::placementInputs): a
+// every bit it was worked out from (its parent's placement, RectTransform::placeKept): a
 // pass places again only what moved, or lies in something that moved, and gives the very floats
 // placing everything afresh would.
 //
@@ -63,10 +63,8 @@ public:
 
 private:
     struct Placed {
-        bool valid = false;
+        RectTransform::KeptPlacement kept;
         bool moved = false; // in this pass: its children must be placed again
-        RectTransform::PlacementInputs inputs{};
-        RectTransform::Placement at;
     };
 
     explicit UiTree(Canvas& canvas);
