@@ -31,14 +31,32 @@ template <class T> bool hasEnabled(const GameObject& o) {
     return false;
 }
 
+// Every label asks for the UI each frame (world labels even while the cameras cull), and the
+// engine answers by trying each of its subsystems in turn. An engine only ever adds subsystems,
+// so the first UiSystem found in it stays its answer for as long as that UiSystem lives.
+struct FoundUi {
+    const Engine* engine = nullptr;
+    UiSystem* ui = nullptr;
+};
+FoundUi g_found;
+
 } // namespace
 
 UiSystem::UiSystem(std::filesystem::path fontsFile)
     : fonts_(fontsFile.empty() ? defaultFontTable() : fontsFile), alive_(std::make_shared<UiSystem*>(this)) {}
 
-UiSystem::~UiSystem() = default;
+UiSystem::~UiSystem() {
+    if (g_found.ui == this) g_found = {};
+}
 
-UiSystem* UiSystem::current() { return Engine::exists() ? Engine::current().subsystem<UiSystem>() : nullptr; }
+UiSystem* UiSystem::current() {
+    if (!Engine::exists()) return nullptr;
+    const Engine& engine = Engine::current();
+    if (g_found.engine == &engine && g_found.ui) return g_found.ui;
+    UiSystem* ui = engine.subsystem<UiSystem>();
+    if (ui) g_found = {&engine, ui};
+    return ui;
+}
 
 void UiSystem::addCanvas(Canvas& canvas) {
     for (const auto& c : canvases_)
