@@ -249,6 +249,34 @@ TEST_F(UiTreeTest, ElementsAreKeptWhileOnlyPositionsTextsAndColoursChange) {
     EXPECT_NE(UiTree::current(kept, c), kept);
 }
 
+// A canvas asked again and again, through a run of screens and settings, scales as a canvas asked
+// for the first time does.
+TEST_F(UiTreeTest, CanvasScaleFollowsScreenReferenceAndMatch) {
+    struct Step {
+        Vec2 screen, reference;
+        float match;
+    };
+    const Step steps[] = {{{1920, 1080}, {1920, 1080}, 0.5f}, {{1280, 720}, {1920, 1080}, 0.5f},
+                          {{1280, 720}, {1920, 1080}, 1.f},   {{1280, 720}, {1024, 768}, 1.f},
+                          {{800, 1280}, {1024, 768}, 1.f},    {{800, 1280}, {1024, 768}, 0.f},
+                          {{0, 0}, {1024, 768}, 0.f},         {{1920, 1080}, {1920, 1080}, 0.5f}};
+    Canvas& asked = *canvas->getComponent<Canvas>();
+    for (const Step& step : steps) {
+        setScreen(step.screen);
+        asked.referenceResolution = step.reference;
+        asked.matchWidthOrHeight = step.match;
+        GameObject& other = world().createObject("Fresh");
+        Canvas& fresh = other.addComponent<Canvas>();
+        fresh.referenceResolution = step.reference;
+        fresh.matchWidthOrHeight = step.match;
+        EXPECT_EQ(std::bit_cast<uint32_t>(asked.scaleFactor()), std::bit_cast<uint32_t>(fresh.scaleFactor()))
+            << step.screen.x << "x" << step.screen.y << " match " << step.match;
+        EXPECT_EQ(asked.size(), fresh.size());
+        world().destroy(&other);
+        eng.frames(1);
+    }
+}
+
 TEST_F(UiTreeTest, ARepaintThatHidesElementsLeavesTheRestOfThePassAsItWas) {
     struct Hider : Component, UiRepaintListener {
         GameObject* target = nullptr;
