@@ -2,7 +2,9 @@
 // some off screen, one in ten moving every frame) culled, sorted, transformed, clipped and batched
 // by the RenderSystem into a headless back end — beside a plain loop that does the same work with
 // nothing kept from frame to frame: it culls by the same boxes, sorts what it keeps, transforms
-// every vertex of it and clips the masked sprites. The figure is render time / plain time.
+// every vertex of it and clips the masked sprites. The figure is render time / plain time:
+// render_frame_ratio under a still camera, render_pan_ratio under one that moves every frame (as
+// it follows a vehicle in a level).
 //
 // Both sides hash what they would hand a back end (each triangle corner's position, summed, so
 // the order does not count) and count the sprites they drew; the two are printed beside the
@@ -47,9 +49,11 @@ struct Scene {
     std::vector<SpriteRef> sprites;
     std::vector<SpriteRenderer*> renderers;
     std::vector<Vec3> homes; // where the moving ones circle around
+    Camera* camera = nullptr;
+    bool panning;
     int frame = 0;
 
-    Scene() {
+    explicit Scene(bool panning) : panning(panning) {
         Log::setConsoleEnabled(false);
         std::filesystem::create_directories(dir / "sprites");
         std::ofstream(dir / "sprites" / "box.json") << R"({"size": [40, 40], "shapes": [{"type": "rect", "color": "#b5722f"},
@@ -67,7 +71,8 @@ struct Scene {
         for (const char* name : {"box", "ball", "sky"}) sprites.push_back(Sprite::load(name, nullptr));
 
         World& w = engine->world();
-        w.createObject("camera").addComponent<Camera>().orthographicSize = 10;
+        camera = &w.createObject("camera").addComponent<Camera>();
+        camera->orthographicSize = 10;
         Random& r = engine->random();
         for (int i = 0; i < kSprites; ++i) {
             GameObject& o = w.createObject("s");
@@ -93,6 +98,7 @@ struct Scene {
         const float t = static_cast<float>(frame) * 0.05f;
         for (size_t i = 0; i < renderers.size(); i += 10)
             renderers[i]->transform().setPosition({homes[i].x + 0.5f * std::cos(t), homes[i].y + 0.5f * std::sin(t), homes[i].z});
+        if (panning) camera->transform().setPosition({3 * std::sin(t * 0.2f), 0.5f * std::cos(t * 0.3f), 0});
     }
     /// Puts the scene on the frame both sides are checked on.
     void checkFrame() {
@@ -110,24 +116,27 @@ struct Work {
     uint64_t hash = 0;
     int sprites = 0;
 };
-Work g_render, g_plain;
+Work g_render, g_plain, g_renderPan, g_plainPan;
 
-void BM_RenderFrame(benchmark::State& state) {
-    Scene scene;
-    const Camera& camera = *scene.engine->world().find("camera")->getComponent<Camera>();
+void renderFrames(benchmark::State& state, bool panning, Work& work) {
+    Scene scene(panning);
+    const Camera& camera = *scene.camera;
     for (auto _ : state) {
         scene.moveSome();
         scene.system->render();
     }
     scene.checkFrame();
     scene.system->render();
-    g_render = {scene.backend->hash, 0};
-    for (Renderer* r : scene.system->visibleRenderers(camera)) g_render.sprites += dynamic_cast<SpriteRenderer*>(r) != nullptr;
-    state.counters["sprites"] = g_render.sprites;
+    work = {scene.backend->hash, 0};
+    for (Renderer* r : scene.system->visibleRenderers(camera)) work.sprites += dynamic_cast<SpriteRenderer*>(r) != nullptr;
+    state.counters["sprites"] = work.sprites;
     state.counters["triangles"] = scene.system->backend().stats().triangles;
     state.counters["drawCalls"] = scene.system->backend().stats().drawCalls;
 }
+void BM_RenderFrame(benchmark::State& state) { renderFrames(state, false, g_render); }
+void BM_RenderPanning(benchmark::State& state) { renderFrames(state, true, g_renderPan); }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPanning)->Unit(benchmark::kMillisecond);
 
 // A sprite's world matrix worked out from its own place, as if the engine kept none (the sprites
 // are roots of the scene, unmirrored).
@@ -137,21 +146,26 @@ Affine2 plainToWorld(const SpriteRenderer& s) {
 }
 
 // The same frame with nothing kept: cull, sort, transform, clip the masked, hash.
-void BM_PlainSpriteTransform(benchmark::State& state) {
-    Scene scene;
-    const Camera& camera = *scene.engine->world().find("camera")->getComponent<Camera>();
-    const Affine2 view = camera.worldToScreen();
+void plainFrames(benchmark::State& state, bool panning, Work& work) {
+    Scene scene(panning);
+    const Camera& camera = *scene.camera;
+    const std::vector<SpriteMask*> maskSprites = scene.engine->world().findObjectsOfType<SpriteMask>();
+    Affine2 view;
+    bool placed = false;
     PolygonSet masks;
     std::vector<RenderVertex> corners;
-    for (SpriteMask* mask : scene.engine->world().findObjectsOfType<SpriteMask>()) {
-        const Affine2 m = view * mask->transform().localToWorld();
-        const PolygonSet& cover = mask->sprite->coverage();
-        for (int i = 0; i < cover.count(); ++i) {
-            corners.clear();
-            for (int c = 0; c < cover.size(i); ++c) corners.push_back({m.apply(cover.polygon(i)[c].position), {}, {}});
-            masks.add(corners.data(), static_cast<int>(corners.size()));
+    auto placeMasks = [&] {
+        masks.clear();
+        for (SpriteMask* mask : maskSprites) {
+            const Affine2 m = view * mask->transform().localToWorld();
+            const PolygonSet& cover = mask->sprite->coverage();
+            for (int i = 0; i < cover.count(); ++i) {
+                corners.clear();
+                for (int c = 0; c < cover.size(i); ++c) corners.push_back({m.apply(cover.polygon(i)[c].position), {}, {}});
+                masks.add(corners.data(), static_cast<int>(corners.size()));
+            }
         }
-    }
+    };
     for (const SpriteRenderer* s : scene.renderers)
         if (s->gameObject().parent() || s->flipX || s->flipY) state.SkipWithError("a sprite the plain side cannot place");
     struct Drawn {
@@ -167,6 +181,12 @@ void BM_PlainSpriteTransform(benchmark::State& state) {
     std::vector<Vec2> clip;
     auto frame = [&] {
         uint64_t hash = 0;
+        // The still camera's view and masks are the same every frame, and worked out once.
+        if (panning || !placed) {
+            view = camera.worldToScreen();
+            placeMasks();
+            placed = true;
+        }
         const Bounds viewBox = camera.viewBounds();
         drawn.clear();
         for (const SpriteRenderer* s : scene.renderers) {
@@ -213,22 +233,32 @@ void BM_PlainSpriteTransform(benchmark::State& state) {
         benchmark::DoNotOptimize(frame());
     }
     scene.checkFrame();
-    g_plain.hash = frame();
-    g_plain.sprites = static_cast<int>(drawn.size());
-    state.counters["sprites"] = g_plain.sprites;
+    work.hash = frame();
+    work.sprites = static_cast<int>(drawn.size());
+    state.counters["sprites"] = work.sprites;
 }
+void BM_PlainSpriteTransform(benchmark::State& state) { plainFrames(state, false, g_plain); }
+void BM_PlainPanning(benchmark::State& state) { plainFrames(state, true, g_plainPan); }
 BENCHMARK(BM_PlainSpriteTransform)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainPanning)->Unit(benchmark::kMillisecond);
+
+// Both sides of a figure drew the same: printed, and false (with an error) when they did not.
+bool sameWork(const char* figure, const Work& render, const Work& plain) {
+    std::printf("%s sprites %d / %d, hash %016llx / %016llx\n", figure, render.sprites, plain.sprites,
+                static_cast<unsigned long long>(render.hash), static_cast<unsigned long long>(plain.hash));
+    if (render.sprites == plain.sprites && render.hash == plain.hash) return true;
+    std::fprintf(stderr, "%s: the two sides drew different work\n", figure);
+    return false;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const int rc = bench::runWithFigures(argc, argv, {{"render_frame_ratio", "BM_RenderFrame", "BM_PlainSpriteTransform", 3.0}});
-    if (g_render.sprites == 0 && g_plain.sprites == 0) return rc; // not run (filtered out)
-    std::printf("render_frame_work sprites %d / %d, hash %016llx / %016llx\n", g_render.sprites, g_plain.sprites,
-                static_cast<unsigned long long>(g_render.hash), static_cast<unsigned long long>(g_plain.hash));
-    if (g_render.sprites != g_plain.sprites || g_render.hash != g_plain.hash) {
-        std::fprintf(stderr, "render_frame_ratio: the two sides drew different work\n");
-        return 1;
-    }
-    return rc;
+    const int rc = bench::runWithFigures(argc, argv, {{"render_frame_ratio", "BM_RenderFrame", "BM_PlainSpriteTransform", 3.0},
+                                                      {"render_pan_ratio", "BM_RenderPanning", "BM_PlainPanning", 3.0}});
+    bool same = true;
+    // A pair not run (filtered out) has nothing to check.
+    if (g_render.sprites != 0 || g_plain.sprites != 0) same = sameWork("render_frame_work", g_render, g_plain) && same;
+    if (g_renderPan.sprites != 0 || g_plainPan.sprites != 0) same = sameWork("render_pan_work", g_renderPan, g_plainPan) && same;
+    return same ? rc : 1;
 }

@@ -11,9 +11,8 @@ constexpr size_t kFlushVertices = 1 << 16;
 
 Color tinted(Color c, Color t) { return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a}; }
 
-bool sameAffine(const Affine2& x, const Affine2& y) {
-    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
-}
+bool sameTurn(const Affine2& x, const Affine2& y) { return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d; }
+bool sameTranslation(const Affine2& x, const Affine2& y) { return x.tx == y.tx && x.ty == y.ty; }
 
 // Across every batch: a piece may be kept by one and drawn by another (the UI makes its batch anew
 // for a new back end), and one id must never stand for two pieces there.
@@ -24,11 +23,14 @@ uint64_t newPieceId() {
 
 // Most sprites are drawn untinted, and a colour times white is that colour to the bit: those skip
 // the multiplications.
-void placeVertices(const RenderVertex* from, int count, const Affine2& m, Color tint, RenderVertex* to) {
+template <class Place> void placeVertices(const RenderVertex* from, int count, Place place, Color tint, RenderVertex* to) {
     if (tint == Color::white())
-        for (int k = 0; k < count; ++k) to[k] = {m.apply(from[k].position), from[k].color, from[k].uv};
+        for (int k = 0; k < count; ++k) to[k] = {place(from[k].position), from[k].color, from[k].uv};
     else
-        for (int k = 0; k < count; ++k) to[k] = {m.apply(from[k].position), tinted(from[k].color, tint), from[k].uv};
+        for (int k = 0; k < count; ++k) to[k] = {place(from[k].position), tinted(from[k].color, tint), from[k].uv};
+}
+void placeVertices(const RenderVertex* from, int count, const Affine2& m, Color tint, RenderVertex* to) {
+    placeVertices(from, count, [&m](Vec2 p) { return m.apply(p); }, tint, to);
 }
 } // namespace
 
@@ -116,16 +118,18 @@ void RenderBatch::addSprite(const SpriteRef& sprite, const Affine2& toPixels, Co
                             SpriteMeshCache& cache) {
     const std::vector<SpriteMesh>& meshes = sprite->meshes();
     const uint64_t stamp = mask == MaskInteraction::None ? 0 : maskStamp_;
-    bool same = cache.sprite == sprite && sameAffine(cache.toPixels, toPixels) && cache.tint == tint &&
-                cache.mask == mask && cache.maskStamp == stamp && cache.textures.size() == meshes.size();
+    // Clipped pieces are cut in pixels, so they hold only where they were cut.
+    const bool moved = !sameTranslation(cache.toPixels, toPixels);
+    bool same = cache.sprite == sprite && sameTurn(cache.toPixels, toPixels) && !(moved && mask != MaskInteraction::None) &&
+                cache.tint == tint && cache.mask == mask && cache.maskStamp == stamp && cache.textures.size() == meshes.size();
     for (size_t i = 0; same && i < meshes.size(); ++i)
         same = cache.textures[i] == (meshes[i].bitmap ? backend_.textureOf(*meshes[i].bitmap) : 0);
+    cache.toPixels = toPixels;
     if (!same) {
-        // Something changed since the last frame: drawn straight into the batch. What moves every
-        // frame (a followed vehicle, everything under a moving camera) never pays for a copy; the
-        // pixels are kept from the second frame that looks the same.
+        // Something changed since the last frame: drawn straight into the batch. What turns every
+        // frame (a vehicle's wheels) never pays for a copy; the vertices are kept from the second
+        // frame that looks the same.
         if (cache.sprite != sprite) cache.sprite = sprite;
-        cache.toPixels = toPixels;
         cache.tint = tint;
         cache.mask = mask;
         cache.maskStamp = stamp;
@@ -145,6 +149,12 @@ void RenderBatch::addSprite(const SpriteRef& sprite, const Affine2& toPixels, Co
             meshInPixels(meshes[i], toPixels, tint, mask, piece);
         }
         cache.kept = true;
+    } else if (moved) {
+        // Pixels elsewhere: whatever a run holds of the old ones no longer stands for the piece.
+        for (SpriteMeshCache::Piece& piece : cache.pieces) {
+            piece.shift = {toPixels.tx, toPixels.ty};
+            piece.id = newPieceId();
+        }
     }
     for (SpriteMeshCache::Piece& piece : cache.pieces) emit(piece);
 }
@@ -160,7 +170,12 @@ void RenderBatch::emit(SpriteMeshCache::Piece& piece) {
         r.written.push_back({piece.id, s.base, index});
         if (there) return;
     }
-    std::copy(piece.vertices.begin(), piece.vertices.end(), s.vertices);
+    if (piece.shifts) {
+        const Vec2 shift = piece.shift; // colours are tinted already
+        placeVertices(piece.vertices.data(), n, [shift](Vec2 p) { return p + shift; }, Color::white(), s.vertices);
+    } else {
+        std::copy(piece.vertices.begin(), piece.vertices.end(), s.vertices);
+    }
     // A piece mostly lands where it did the frame before, so its indices are kept pointing there.
     if (piece.base != s.base) {
         for (int& i : piece.indices) i += s.base - piece.base;
@@ -172,10 +187,14 @@ void RenderBatch::emit(SpriteMeshCache::Piece& piece) {
 void RenderBatch::meshInPixels(const SpriteMesh& mesh, const Affine2& toPixels, Color tint, MaskInteraction mask,
                                SpriteMeshCache::Piece& out) {
     if (mask == MaskInteraction::None) {
+        // Kept before the translation, which emit() adds (see SpriteMeshCache).
         const size_t base = out.vertices.size();
         out.vertices.resize(base + mesh.vertices.size());
-        placeVertices(mesh.vertices.data(), static_cast<int>(mesh.vertices.size()), toPixels, tint, &out.vertices[base]);
+        placeVertices(mesh.vertices.data(), static_cast<int>(mesh.vertices.size()),
+                      [&toPixels](Vec2 p) { return toPixels.applyDirection(p); }, tint, &out.vertices[base]);
         for (int i : mesh.indices) out.indices.push_back(out.base + static_cast<int>(base) + i);
+        out.shifts = true;
+        out.shift = {toPixels.tx, toPixels.ty};
         return;
     }
     for (size_t k = 0; k + 2 < mesh.indices.size(); k += 3) {

@@ -6,7 +6,8 @@
 //   addSprite(sprite, ..., cache)         all of a sprite's meshes, reusing the pixels the renderer's
 //                                         cache kept while sprite, transform, tint, masks and
 //                                         textures are what they were (kept from the second frame
-//                                         they stay so)
+//                                         they stay so); without masks a new translation only
+//                                         moves the kept vertices
 //   allocate(vertices, indices, texture)  room to write pixel-space triangles directly
 //   setMasks(pieces)                      the sprite masks (convex pieces in pixels) of this camera
 //   setClip(corners) / clearClip()        what is drawn from now on keeps only its part inside one
@@ -39,13 +40,19 @@ constexpr std::array<const char*, 3> enumNames(MaskInteraction) {
 /// Moving, tinting, flipping, swapping the sprite, moving the camera or any mask of it all change one
 /// of these, so a copy is never stale; it is what keeps resting sprites off the CPU's transform and
 /// clipping work.
+///
+/// A sprite drawn without masks keeps its vertices turned and scaled but not yet moved: a pixel is
+/// (a·x + c·y) + tx, so adding the translation to the kept sum is the very float the whole transform
+/// gives. Under a camera that follows a vehicle, a sprite at rest then costs two additions a vertex.
 struct SpriteMeshCache {
     struct Piece {
         TextureId texture = 0;
-        std::vector<RenderVertex> vertices; ///< pixels
+        std::vector<RenderVertex> vertices; ///< pixels, or pixels less `shift` when `shifts`
         std::vector<int> indices;           ///< into vertices, each plus `base`
         int base = 0;                       ///< where the vertices went into the batch last
-        uint64_t id = 0;                    ///< given once its pixels are kept, never again (0: not kept)
+        uint64_t id = 0;                    ///< given whenever its pixels are kept anew, never again (0: not kept)
+        bool shifts = false;                ///< vertices lack the transform's translation, `shift`
+        Vec2 shift;
     };
     SpriteRef sprite;
     Affine2 toPixels;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -95,6 +96,58 @@ TEST(SpriteMeshCacheTest, EveryChangeItDependsOnDrawsAnew) {
         // The new pixels are kept on the next frame and drawn from what was kept on the one after.
         EXPECT_TRUE(same(drawnBefore.frame(), after)) << c.label;
         EXPECT_TRUE(same(drawnBefore.frame(), after)) << c.label;
+    }
+}
+
+// Resting sprites under a moving camera keep their vertices and are only moved: every frame must be
+// what a scene built at that place draws, to the bit, whether the camera pans, stops, comes back,
+// zooms or turns, and whether a sprite moves or turns under it.
+TEST(SpriteMeshCacheTest, PanningOverKeptSpritesDrawsWhatAFreshSceneDrawsToTheBit) {
+    struct Place {
+        Vec2 camera;
+        float size = 5, cameraTurn = 0;
+        Vec3 box{-1, 0, 0};
+        float boxTurn = 0;
+    };
+    const Place frames[] = {
+        {{0, 0}},
+        {{0, 0}},
+        {{0.3712345f, -0.2087654f}},
+        {{0.7424690f, -0.4175308f}},
+        {{0.7424690f, -0.4175308f}},
+        {{0.7424690f, -0.4175308f}},
+        {{0, 0}},
+        {{0, 0}, 5, 0, {-1.3137f, 0.2071f, 0}},
+        {{1.1111111f, 0.0333333f}, 5, 0, {-1.7137f, 0.2071f, 0}},
+        {{1.1111111f, 0.0333333f}, 5, 0, {-1.7137f, 0.2071f, 0}, 20},
+        {{1.4444444f, 0.0333333f}, 5, 0, {-1.7137f, 0.2071f, 0}, 20},
+        {{1.4444444f, 0.0333333f}, 3.3f},
+        {{1.4444444f, 0.0333333f}, 3.3f, 15},
+        {{-0.5555555f, 0.9876543f}, 3.3f, 15},
+        {{-0.5555555f, 0.9876543f}, 3.3f, 15},
+    };
+    auto put = [](MaskedScene& s, const Place& p) {
+        s.camera->transform().setPosition({p.camera.x, p.camera.y, -10});
+        s.camera->transform().setRotation(p.cameraTurn);
+        s.camera->orthographicSize = p.size;
+        s.box->transform().setPosition(p.box);
+        s.box->transform().setRotation(p.boxTurn);
+    };
+    auto sameBits = [](const std::vector<RecordingBackend::Triangle>& x, const std::vector<RecordingBackend::Triangle>& y) {
+        return x.size() == y.size() && std::memcmp(x.data(), y.data(), x.size() * sizeof(x[0])) == 0;
+    };
+    MaskedScene panned;
+    std::vector<RecordingBackend::Triangle> before;
+    for (size_t i = 0; i < std::size(frames); ++i) {
+        put(panned, frames[i]);
+        const auto drawn = panned.frame();
+        MaskedScene fresh;
+        put(fresh, frames[i]);
+        EXPECT_FALSE(drawn.empty());
+        EXPECT_TRUE(sameBits(drawn, fresh.frame())) << "frame " << i;
+        if (i > 0 && std::memcmp(&frames[i], &frames[i - 1], sizeof(Place)) != 0)
+            EXPECT_FALSE(same(drawn, before)) << "frame " << i << ": the move shows nothing, so it proves nothing";
+        before = drawn;
     }
 }
 
