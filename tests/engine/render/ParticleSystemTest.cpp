@@ -454,3 +454,50 @@ TEST(ParticleSystemTest, DrawsAColouredSpriteAfterWhatTheBatchHoldsInEitherSpace
         }
     }
 }
+
+TEST(ParticleSystemTest, ADrawAfterAChangeMatchesAFirstDrawOfTheChangedSystem) {
+    // What a draw prepares for its particles is kept for the next one: after each change, a second
+    // draw must give exactly what a system that had the change from the start gives on its first.
+    struct Change {
+        const char* label;
+        void (*apply)(ParticleSystem&, RenderBatch&, const SpriteRef& chip);
+    };
+    const Change changes[] = {
+        {"camera moved", [](ParticleSystem&, RenderBatch& b, const SpriteRef&) { b.worldToPixels = Affine2::trs({100, 50}, -30, {40, 60}); }},
+        {"start colour", [](ParticleSystem& ps, RenderBatch&, const SpriteRef&) { ps.startColor = {0.2f, 0.4f, 1, 0.5f}; }},
+        {"colour keys", [](ParticleSystem& ps, RenderBatch&, const SpriteRef&) { ps.colorOverLifetime = {{0, {1, 0, 0, 1}}, {1, {0, 0, 1, 0}}}; }},
+        {"sprite given", [](ParticleSystem& ps, RenderBatch&, const SpriteRef& chip) { ps.sprite = chip; }},
+        {"emitter moved", [](ParticleSystem& ps, RenderBatch&, const SpriteRef&) { ps.transform().setPosition({4, -1, 0}); }},
+        {"world space", [](ParticleSystem& ps, RenderBatch&, const SpriteRef&) { ps.simulationSpace = ParticleSystem::Space::World; }},
+    };
+    const auto drawn = [](const Change& change, bool drawnBefore) {
+        RenderFixture f(3);
+        const SpriteRef chip = f.rectSprite("chip", 30, 10, ", \"pivot\": [0.1, 0.7]");
+        ParticleSystem& ps = emitter(f, "sparks", {1, 2, 0});
+        ps.transform().setRotation(25);
+        ps.playOnAwake = false;
+        ps.startSize = {0.2f, 0.9f};
+        ps.startSpeed = {1, 3};
+        ps.emit(15);
+        ps.simulate(0.1f);
+        RenderBatch batch(*f.backend);
+        batch.worldToPixels = Affine2::trs({640, 360}, 10, {80, 80});
+        if (drawnBefore) {
+            ps.draw(batch);
+            batch.flush();
+        }
+        change.apply(ps, batch, chip);
+        f.backend->triangles.clear();
+        ps.draw(batch);
+        batch.flush();
+        std::vector<float> out;
+        for (const auto& t : f.backend->triangles)
+            out.insert(out.end(), {t.a.x, t.a.y, t.b.x, t.b.y, t.c.x, t.c.y, t.color.r, t.color.g, t.color.b, t.color.a});
+        return out;
+    };
+    for (const Change& c : changes) {
+        const std::vector<float> fresh = drawn(c, false);
+        ASSERT_FALSE(fresh.empty()) << c.label;
+        EXPECT_EQ(drawn(c, true), fresh) << c.label;
+    }
+}
