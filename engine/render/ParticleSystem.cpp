@@ -146,27 +146,29 @@ void ParticleSystem::emitBursts(double from, double to, bool includeFrom, const 
             for (int i = 0; i < b.count && particleCount() < maxParticles; ++i) spawn(toWorld);
 }
 
-// Inline, and whole: it runs for every particle, and a call would cost more than its work. A
-// point with no finite place is left out, or it would stretch the box over the whole world.
+namespace {
+
+void growBox(Vec2& lo, Vec2& hi, Vec2 e) {
+    if (!std::isfinite(e.x) || !std::isfinite(e.y)) return;
+    lo = {std::min(lo.x, e.x), std::min(lo.y, e.y)};
+    hi = {std::max(hi.x, e.x), std::max(hi.y, e.y)};
+}
+
+} // namespace
+
+// Inline: it runs for every particle, and a call would cost more than its work.
 inline void ParticleSystem::MoveBox::add(const Move& m) {
     ++moving;
-    const auto grow = [this](Vec2 e) {
-        if (!std::isfinite(e.x) || !std::isfinite(e.y)) return;
-        lo = {std::min(lo.x, e.x), std::min(lo.y, e.y)};
-        hi = {std::max(hi.x, e.x), std::max(hi.y, e.y)};
-    };
-    grow(m.worldFrom);
-    grow(m.worldTo);
+    growBox(lo, hi, m.worldFrom);
+    growBox(lo, hi, m.worldTo);
 }
 
 void ParticleSystem::planMoves(float dt, Vec2 gravity, const Affine2& toWorld, MoveBox* box) {
     const auto& ps = *particles_;
     auto& moves = *moves_;
     moves.resize(ps.size());
-    // One loop per space, so that no particle asks which space it is in. The box grows in a local
-    // of its own, which the stores into the moves cannot alias: it stays in registers.
+    // One loop per space, so that no particle asks which space it is in.
     const auto plan = [&](auto inWorld) {
-        MoveBox grown = box ? *box : MoveBox{};
         for (size_t i = 0; i < ps.size(); ++i) {
             const Particle& p = ps[i];
             Move& m = moves[i];
@@ -174,9 +176,8 @@ void ParticleSystem::planMoves(float dt, Vec2 gravity, const Affine2& toWorld, M
             m.to = p.position + m.velocity * dt;
             m.worldFrom = inWorld(p.position);
             m.worldTo = inWorld(m.to);
-            if (box && p.remaining - dt > 0) grown.add(m);
+            if (box && p.remaining - dt > 0) box->add(m);
         }
-        if (box) *box = grown;
     };
     // The transform is copied: a store into a move could otherwise alias it, and every particle
     // would load it again.
