@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <unordered_set>
 
@@ -301,47 +302,78 @@ Bounds ParticleSystem::bounds() const {
     return Bounds::fromMinMax({lo - pad, p.z}, {hi + pad, p.z});
 }
 
+namespace {
+
+// The corners of one particle: the shape's, scaled about the particle's centre, coloured by
+// `colourOf` from the shape's colours.
+template <class ColourOf>
+void placeCorners(const RenderVertex* shape, int count, Vec2 centre, float scale, ColourOf colourOf, RenderVertex* out) {
+    for (int j = 0; j < count; ++j) out[j] = {centre + shape[j].position * scale, colourOf(shape[j].color), shape[j].uv};
+}
+
+// In blocks of four, which the compiler turns into one vector add each at any optimisation level.
+void offsetIndices(const int* from, int count, int offset, int* out) {
+    int j = 0;
+    for (; j + 4 <= count; j += 4) {
+        int block[4];
+        std::memcpy(block, from + j, sizeof block);
+        for (int& i : block) i += offset;
+        std::memcpy(out + j, block, sizeof block);
+    }
+    for (; j < count; ++j) out[j] = from[j] + offset;
+}
+
+} // namespace
+
 void ParticleSystem::draw(RenderBatch& batch) const {
-    const auto& ps = *particles_;
-    if (ps.empty()) return;
+    if (particles_->empty()) return;
     const Affine2 toWorld = transform().localToWorld();
-    const Affine2 toPixels = batch.worldToPixels; // a copy: the vertices written cannot alias it
     const float extent = sprite ? std::max(sprite->size().x, sprite->size().y) : 1.f;
     const float unit = extent > 0 ? extent : 1.f;
-    const SpriteMesh* meshes = sprite ? sprite->meshes().data() : &dotMesh();
-    const size_t meshCount = sprite ? sprite->meshes().size() : 1;
-    const bool fades = !colorOverLifetime.empty();
+    if (!sprite) drawMesh(batch, dotMesh(), toWorld, unit);
+    else
+        for (const SpriteMesh& mesh : sprite->meshes()) drawMesh(batch, mesh, toWorld, unit);
+}
+
+void ParticleSystem::drawMesh(RenderBatch& batch, const SpriteMesh& mesh, const Affine2& toWorld, float unit) const {
+    const auto& ps = *particles_;
+    const Affine2 toPixels = batch.worldToPixels; // a copy: the vertices written cannot alias it
+    const TextureId texture = mesh.bitmap ? batch.backend().textureOf(*mesh.bitmap) : 0;
+    const int nv = static_cast<int>(mesh.vertices.size()), ni = static_cast<int>(mesh.indices.size());
     const int count = static_cast<int>(ps.size());
-    std::vector<Vec2> corners; // the mesh's corners for a particle of size `extent`, in pixels from its centre
-    // One loop per space, so that no particle asks which space it is in.
-    const auto drawMeshes = [&](auto inWorld) {
-        for (size_t m = 0; m < meshCount; ++m) {
-            const SpriteMesh& mesh = meshes[m];
-            const TextureId texture = mesh.bitmap ? batch.backend().textureOf(*mesh.bitmap) : 0;
-            const int nv = static_cast<int>(mesh.vertices.size()), ni = static_cast<int>(mesh.indices.size());
-            corners.clear();
-            for (const RenderVertex& v : mesh.vertices) corners.push_back(toPixels.applyDirection(v.position));
-            // White corners (the dot's, most sprites') take the tint as it is: one times a number is that number.
-            const bool white = std::ranges::all_of(mesh.vertices, [](const RenderVertex& v) { return v.color == Color::white(); });
-            RenderBatch::Span s = batch.allocate(nv * count, ni * count, texture);
-            for (int k = 0; k < count; ++k) {
-                const Particle& q = ps[k];
-                const Vec2 centre = toPixels.apply(inWorld(q.position));
-                const float scale = q.size / unit;
-                const Color tint = fades ? colorAt(1.f - q.remaining / q.lifetime) : startColor;
-                RenderVertex* out = s.vertices + k * nv;
-                for (int j = 0; j < nv; ++j)
-                    out[j] = {centre + corners[j] * scale, white ? tint : times(mesh.vertices[j].color, tint), mesh.vertices[j].uv};
-                int* indices = s.indices + k * ni;
-                const int base = s.base + k * nv;
-                for (int j = 0; j < ni; ++j) indices[j] = base + mesh.indices[j];
-            }
+    const bool fades = !colorOverLifetime.empty();
+    // White corners (the dot's, most sprites') take the tint as it is: one times a number is that number.
+    const bool white = std::ranges::all_of(mesh.vertices, [](const RenderVertex& v) { return v.color == Color::white(); });
+    // The mesh as every particle draws it, once per draw: its corners in pixels from the centre of
+    // a particle `unit` wide, and, when the tint does not change over a life, its colours tinted.
+    std::vector<RenderVertex>& shape = *shape_;
+    shape.resize(static_cast<size_t>(nv));
+    for (int j = 0; j < nv; ++j) {
+        const RenderVertex& v = mesh.vertices[j];
+        const Color colour = fades ? v.color : white ? startColor : times(v.color, startColor);
+        shape[j] = {toPixels.applyDirection(v.position), colour, v.uv};
+    }
+    RenderBatch::Span s = batch.allocate(nv * count, ni * count, texture);
+    const auto placeAll = [&](auto inWorld, auto colourOf) {
+        for (int k = 0; k < count; ++k) {
+            const Particle& q = ps[k];
+            const Vec2 centre = toPixels.apply(inWorld(q.position));
+            placeCorners(shape.data(), nv, centre, q.size / unit, colourOf(q), s.vertices + k * nv);
+            offsetIndices(mesh.indices.data(), ni, s.base + k * nv, s.indices + k * ni);
         }
     };
+    // One loop per space and colouring, so that no particle asks which it has.
+    const auto colouring = [&](auto inWorld) {
+        const auto as = [](Color c) { return c; };
+        if (!fades) return placeAll(inWorld, [&](const Particle&) { return as; });
+        const auto tintOf = [&](const Particle& q) { return colorAt(1.f - q.remaining / q.lifetime); };
+        if (white) return placeAll(inWorld, [&](const Particle& q) { return [t = tintOf(q)](Color) { return t; }; });
+        placeAll(inWorld, [&](const Particle& q) { return [t = tintOf(q)](Color c) { return times(c, t); }; });
+    };
     if (simulationSpace == Space::Local)
-        drawMeshes([world = toWorld](Vec2 q) { return world.apply(q); });
+        colouring([world = toWorld](Vec2 q) { return world.apply(q); });
     else
-        drawMeshes([](Vec2 q) { return q; });
+        colouring([](Vec2 q) { return q; });
 }
 
 void ParticleSystem::onEnabled() {

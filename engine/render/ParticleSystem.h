@@ -148,6 +148,7 @@ private:
     void planMoves(float dt, Vec2 gravity, const Affine2& toWorld, MoveBox* box);
     void bounceOff(Particle& p, const RaycastHit2D& hit, const Affine2& toWorld, const Affine2& toLocal);
     void reportHits();
+    void drawMesh(RenderBatch& batch, const SpriteMesh& mesh, const Affine2& toWorld, float unit) const;
 
     RuntimeOnly<std::vector<Particle>> particles_;
     RuntimeOnly<bool> playing_;
@@ -161,6 +162,7 @@ private:
     // The same, to tell at once whether an object is listed: a spray over a wide field hits many.
     RuntimeOnly<std::unordered_set<const GameObject*>> hitObjects_;
     RuntimeOnly<std::vector<Move>> moves_; // the frame's moves, beside the particles, kept to be reused
+    mutable RuntimeOnly<std::vector<RenderVertex>> shape_; // the mesh drawn, kept to be reused
 };
 
 } // namespace engine

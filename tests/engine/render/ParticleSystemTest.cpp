@@ -377,3 +377,127 @@ TEST(ParticleSystemTest, TintsEachParticleByItsAgeInEitherSpace) {
         }
     }
 }
+
+TEST(ParticleSystemTest, DrawsAColouredSpriteAfterWhatTheBatchHoldsInEitherSpaceAndTint) {
+    // A sprite of shapes in two translucent colours, off-centre, drawn into a batch that already
+    // holds a mesh, so that every particle's corners and indices sit past another's: each corner
+    // where its particle and the camera put it, coloured by its shape times the particle's tint.
+    struct Case {
+        const char* label;
+        ParticleSystem::Space space;
+        bool fades;
+    };
+    const Case cases[] = {
+        {"local, constant", ParticleSystem::Space::Local, false},
+        {"world, constant", ParticleSystem::Space::World, false},
+        {"local, fading", ParticleSystem::Space::Local, true},
+        {"world, fading", ParticleSystem::Space::World, true},
+    };
+    for (const Case& c : cases) {
+        RenderFixture f;
+        std::filesystem::create_directories(f.eng.dir() / "sprites");
+        f.eng.write("sprites/puff.json", R"({"size": [40, 20], "pivot": [0.3, 0.6], "shapes": [
+            {"type": "circle", "center": [10, 10], "radius": 9, "color": "#ff804020"},
+            {"type": "rect", "rect": [20, 2, 18, 16], "color": "#40c0ff90"}]})");
+        std::string error;
+        const SpriteRef puff = Sprite::load("puff", &error);
+        ASSERT_TRUE(puff) << error;
+        ASSERT_EQ(puff->meshes().size(), 1u);
+        const SpriteMesh& mesh = puff->meshes().front();
+
+        ParticleSystem& ps = emitter(f, "puffs", {-2, 1, 0});
+        ps.transform().setRotation(-35);
+        ps.transform().setLocalScale({1.5f, 0.8f, 1});
+        ps.playOnAwake = false;
+        ps.simulationSpace = c.space;
+        ps.sprite = puff;
+        ps.startSize = {0.3f, 2};
+        ps.startSpeed = {1, 4};
+        ps.startLifetime = {0.5f, 2};
+        ps.startColor = {0.9f, 0.7f, 0.5f, 0.8f};
+        if (c.fades) ps.colorOverLifetime = {{0.1f, {1, 1, 1, 0.2f}}, {0.5f, {0.3f, 1, 0.6f, 1}}, {1, {1, 0, 0, 0}}};
+        for (int frame = 0; frame < 20; ++frame) {
+            ps.emit(1);
+            ps.simulate(1.f / 30);
+        }
+        RenderBatch batch(*f.backend);
+        batch.worldToPixels = Affine2::trs({600, 300}, 15, {70, 95});
+        f.backend->triangles.clear();
+        batch.addMesh(mesh, Affine2::trs({5, 5}, 0, {3, 3}), Color::white());
+        const size_t before = mesh.indices.size() / 3;
+        ps.draw(batch);
+        batch.flush();
+
+        const size_t perParticle = mesh.indices.size() / 3;
+        const Affine2 toWorld = ps.transform().localToWorld();
+        ASSERT_EQ(f.backend->triangles.size(), before + perParticle * ps.particles().size()) << c.label;
+        for (size_t k = 0; k < ps.particles().size(); ++k) {
+            const ParticleSystem::Particle& q = ps.particles()[k];
+            const Vec2 centre = c.space == ParticleSystem::Space::Local ? toWorld.apply(q.position) : q.position;
+            const Color tint = tintAt(ps, 1.f - q.remaining / q.lifetime);
+            for (size_t t = 0; t < perParticle; ++t) {
+                const auto& drawn = f.backend->triangles[before + k * perParticle + t];
+                const Vec2 got[] = {drawn.a, drawn.b, drawn.c};
+                for (int i = 0; i < 3; ++i) {
+                    const RenderVertex& v = mesh.vertices[mesh.indices[3 * t + i]];
+                    const Vec2 want = batch.worldToPixels.apply(centre + v.position * (q.size / 0.4f));
+                    EXPECT_NEAR(got[i].x, want.x, 2e-3f) << c.label << " particle " << k << " triangle " << t;
+                    EXPECT_NEAR(got[i].y, want.y, 2e-3f) << c.label << " particle " << k << " triangle " << t;
+                }
+                const Color first = mesh.vertices[mesh.indices[3 * t]].color;
+                const Color want{first.r * tint.r, first.g * tint.g, first.b * tint.b, first.a * tint.a};
+                EXPECT_NEAR(drawn.color.r, want.r, 1e-5f) << c.label << " particle " << k;
+                EXPECT_NEAR(drawn.color.g, want.g, 1e-5f) << c.label << " particle " << k;
+                EXPECT_NEAR(drawn.color.b, want.b, 1e-5f) << c.label << " particle " << k;
+                EXPECT_NEAR(drawn.color.a, want.a, 1e-5f) << c.label << " particle " << k;
+            }
+        }
+    }
+}
+
+TEST(ParticleSystemTest, ADrawAfterAChangeMatchesAFirstDrawOfTheChangedSystem) {
+    // What a draw prepares for its particles is kept for the next one: after each change, a second
+    // draw must give exactly what a system that had the change from the start gives on its first.
+    struct Change {
+        const char* label;
+        void (*apply)(ParticleSystem&, RenderBatch&, const SpriteRef& chip);
+    };
+    const Change changes[] = {
+        {"camera moved", [](ParticleSystem&, RenderBatch& b, const SpriteRef&) { b.worldToPixels = Affine2::trs({100, 50}, -30, {40, 60}); }},
+        {"start colour", [](ParticleSystem& ps, RenderBatch&, const SpriteRef&) { ps.startColor = {0.2f, 0.4f, 1, 0.5f}; }},
+        {"colour keys", [](ParticleSystem& ps, RenderBatch&, const SpriteRef&) { ps.colorOverLifetime = {{0, {1, 0, 0, 1}}, {1, {0, 0, 1, 0}}}; }},
+        {"sprite given", [](ParticleSystem& ps, RenderBatch&, const SpriteRef& chip) { ps.sprite = chip; }},
+        {"emitter moved", [](ParticleSystem& ps, RenderBatch&, const SpriteRef&) { ps.transform().setPosition({4, -1, 0}); }},
+        {"world space", [](ParticleSystem& ps, RenderBatch&, const SpriteRef&) { ps.simulationSpace = ParticleSystem::Space::World; }},
+    };
+    const auto drawn = [](const Change& change, bool drawnBefore) {
+        RenderFixture f(3);
+        const SpriteRef chip = f.rectSprite("chip", 30, 10, ", \"pivot\": [0.1, 0.7]");
+        ParticleSystem& ps = emitter(f, "sparks", {1, 2, 0});
+        ps.transform().setRotation(25);
+        ps.playOnAwake = false;
+        ps.startSize = {0.2f, 0.9f};
+        ps.startSpeed = {1, 3};
+        ps.emit(15);
+        ps.simulate(0.1f);
+        RenderBatch batch(*f.backend);
+        batch.worldToPixels = Affine2::trs({640, 360}, 10, {80, 80});
+        if (drawnBefore) {
+            ps.draw(batch);
+            batch.flush();
+        }
+        change.apply(ps, batch, chip);
+        f.backend->triangles.clear();
+        ps.draw(batch);
+        batch.flush();
+        std::vector<float> out;
+        for (const auto& t : f.backend->triangles)
+            out.insert(out.end(), {t.a.x, t.a.y, t.b.x, t.b.y, t.c.x, t.c.y, t.color.r, t.color.g, t.color.b, t.color.a});
+        return out;
+    };
+    for (const Change& c : changes) {
+        const std::vector<float> fresh = drawn(c, false);
+        ASSERT_FALSE(fresh.empty()) << c.label;
+        EXPECT_EQ(drawn(c, true), fresh) << c.label;
+    }
+}
