@@ -68,4 +68,16 @@ void Component::stopAllRoutines() {
     if (gameObject_) gameObject_->world().stopRoutinesOf(*this);
 }
 
+void Component::sleepFrames() {
+    if (gameObject_) gameObject_->world().setFrameAsleep(*this, true);
+}
+
+void Component::sleepFramesUntilMoved(const uint64_t& version) {
+    if (gameObject_) gameObject_->world().setFrameAsleep(*this, true, &version);
+}
+
+void Component::wakeFrames() {
+    if (gameObject_) gameObject_->world().setFrameAsleep(*this, false);
+}
+
 } // namespace engine

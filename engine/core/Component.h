@@ -5,6 +5,7 @@
 //   enabled / setEnabled / isActiveAndEnabled
 //   on...() callbacks                  override only what you need; the engine dispatches only those
 //   startRoutine / startTimer / stopAllRoutines   routines owned by this component
+//   sleepFrames / wakeFrames           out of the every-frame step while it has nothing to do
 //
 // Callbacks, in a scene's life: onFirstPass (when the object is first active, all first passes of a
 // scene before any second pass), onSecondPass (before the component's first frame, once it is
@@ -66,6 +67,19 @@ public:
     /// The same for an operation of this component named in its type table.
     RoutineHandle startTimer(std::string_view operation, float firstDelay, float interval);
     void stopAllRoutines();
+
+protected:
+    /// Leaves the every-frame step (onFrame) until wakeFrames(), for a component whose frame has
+    /// nothing to do in a state that lasts: it must wake on every change that would give its
+    /// frame work again. It keeps its place in the dispatch order; woken during a sweep, it runs
+    /// in that sweep when its place comes. Disabling or deactivating ends the sleep. Only once
+    /// it takes part in the frames (from its second pass on) does it take effect.
+    void sleepFrames();
+    /// The same, and it also wakes by itself (in its place) once `version` reads other than
+    /// now: for a frame whose only outside input is what such a number follows. The number
+    /// must outlive the component's taking part in the frames.
+    void sleepFramesUntilMoved(const uint64_t& version);
+    void wakeFrames();
 
 private:
     friend class GameObject;

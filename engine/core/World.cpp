@@ -169,17 +169,23 @@ void World::addHooks(Component& c) {
     for (int k = 0; k < kDispatchedHooks; ++k) {
         if (!(h & (1u << k)) || c.hookSlots_[k] >= 0) continue;
         c.hookSlots_[k] = static_cast<int32_t>(hooks_[k].size());
-        hooks_[k].push_back(&c);
+        hooks_[k].push_back({&c});
     }
 }
 
 void World::removeHooks(Component& c) {
     for (int k = 0; k < kDispatchedHooks; ++k) {
         if (c.hookSlots_[k] < 0) continue;
-        hooks_[k][c.hookSlots_[k]] = nullptr;
+        hooks_[k][c.hookSlots_[k]] = {};
         c.hookSlots_[k] = -1;
         ++hookHoles_[k];
     }
+}
+
+void World::setFrameAsleep(Component& c, bool asleep, const uint64_t* wakeOnMove) {
+    if (c.hookSlots_[0] < 0) return;
+    HookSlot& slot = hooks_[0][c.hookSlots_[0]];
+    slot = asleep ? HookSlot{nullptr, &c, wakeOnMove, wakeOnMove ? *wakeOnMove : 0} : HookSlot{&c};
 }
 
 void World::compactHooks() {
@@ -187,23 +193,34 @@ void World::compactHooks() {
         auto& list = hooks_[k];
         if (hookHoles_[k] == 0 || hookHoles_[k] * 8 < list.size()) continue;
         size_t out = 0;
-        for (Component* c : list)
-            if (c) {
+        for (const HookSlot& slot : list)
+            if (Component* c = slot.owner()) {
                 c->hookSlots_[k] = static_cast<int32_t>(out);
-                list[out++] = c;
+                list[out++] = slot;
             }
         list.resize(out);
         hookHoles_[k] = 0;
     }
 }
 
+// A sleeper whose wake-up number has moved takes its place in the sweep again.
+bool World::wokenByMove(HookSlot& slot) {
+    if (!slot.wakeOnMove || *slot.wakeOnMove == slot.seen) return false;
+    slot = {slot.sleeper};
+    return true;
+}
+
 template <class Call>
-static void dispatch(std::vector<Component*>& list, const char* what, Call call) {
-    // Components that start taking part during the sweep wait for the next one.
+void World::dispatch(std::vector<HookSlot>& list, const char* what, Call call) {
+    // Components that start taking part during the sweep wait for the next one; one woken
+    // during it runs in its place when the sweep gets there.
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (!c) continue;
+        Component* c = list[i].running;
+        if (!c) {
+            if (!wokenByMove(list[i])) continue;
+            c = list[i].running;
+        }
         try {
             call(c);
         } catch (const std::exception& e) {

@@ -155,6 +155,7 @@ private:
     void queueSecondPass(Component& c);
     void addHooks(Component& c);
     void removeHooks(Component& c);
+    void setFrameAsleep(Component& c, bool asleep, const uint64_t* wakeOnMove = nullptr);
     void compactHooks();
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& c);
@@ -205,7 +206,19 @@ private:
     SiblingList sceneRoots_;
     SiblingList keptRoots_;
 
-    std::array<std::vector<Component*>, 3> hooks_;
+    // A slot keeps its place while its component sleeps, so that on waking it runs where it
+    // always did. `running` is null for a hole and for a sleeper alike: the sweep's one test
+    // skips both, and it reads a sleeper's wake-up number here rather than in the (cold) component.
+    struct HookSlot {
+        Component* running = nullptr;
+        Component* sleeper = nullptr;
+        const uint64_t* wakeOnMove = nullptr; // a sleeper wakes when this no longer reads `seen`
+        uint64_t seen = 0;
+        Component* owner() const { return running ? running : sleeper; }
+    };
+    static bool wokenByMove(HookSlot& slot);
+    template <class Call> static void dispatch(std::vector<HookSlot>& list, const char* what, Call call);
+    std::array<std::vector<HookSlot>, 3> hooks_;
     std::array<size_t, 3> hookHoles_{};
     bool iteratingRoutines_ = false;
     std::vector<Ref<Component>> pendingSecondPass_;

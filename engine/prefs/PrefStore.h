@@ -48,8 +48,9 @@ public:
     bool save();
     bool dirty() const { return dirty_; }
     /// A new number at every change of a value (a write, a delete, the load), never 0: two stores
-    /// at the same version (one a copy of the other) hold the same values.
-    uint64_t version() const { return version_; }
+    /// at the same version (one a copy of the other) hold the same values. The number lives as
+    /// long as the store, so a caller may keep a reference to watch it.
+    const uint64_t& version() const { return version_; }
 
     const std::filesystem::path& path() const { return file_; }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -98,10 +99,25 @@ AnimationClip AnimationClip::fromJson(const Json& doc) {
     return clip;
 }
 
+double AnimationClip::loopRemainder(double seconds, double length) {
+    // A looping clip asks this every frame, and the library's fmod walks the quotient's bits.
+    // The remainder seconds - n * length (n the whole loops played) is always a double, and a
+    // fused multiply-add rounds only once, so it gives exactly that: bit for bit what fmod gives.
+    // The quotient's own rounding can miss n by one either way, which the signs show.
+    constexpr double kExactQuotients = 4503599627370496.0; // 2^52: beyond it, leave it to fmod
+    const double quotient = seconds / length;
+    if (!(seconds >= 0 && quotient < kExactQuotients) || std::isinf(length)) return std::fmod(seconds, length);
+    double n = static_cast<double>(static_cast<int64_t>(quotient));
+    double r = std::fma(-n, length, seconds);
+    if (r < 0) r = std::fma(-(n - 1), length, seconds);
+    else if (r >= length) r = std::fma(-(n + 1), length, seconds);
+    return r;
+}
+
 float AnimationClip::clipTime(double seconds) const {
     if (length <= 0) return 0.f;
     if (!loop) return static_cast<float>(std::clamp(seconds, 0.0, static_cast<double>(length)));
-    double t = std::fmod(seconds, static_cast<double>(length));
+    double t = loopRemainder(seconds, static_cast<double>(length));
     return static_cast<float>(t < 0 ? t + length : t);
 }
 

@@ -56,6 +56,8 @@ struct AnimationClip {
     static AnimationClip fromJson(const nlohmann::json& doc);
     /// Seconds into the clip at `seconds` of playing (wrapped when looping, held at the end if not).
     float clipTime(double seconds) const;
+    /// std::fmod(seconds, length) for length > 0, bit for bit, in a few steps.
+    static double loopRemainder(double seconds, double length);
 };
 
 } // namespace engine

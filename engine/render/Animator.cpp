@@ -100,7 +100,8 @@ void Animator::advance(float seconds) {
     const int state = p.state;
     p.time += static_cast<double>(seconds) * speed * stateRate();
     const bool fresh = std::exchange(p.fresh, false);
-    if (p.time >= before) fireEvents(before, p.time, fresh);
+    // Most clips carry no events: spare them the walk over loops.
+    if (p.time >= before && !controller->states()[state].clip.events.empty()) fireEvents(before, p.time, fresh);
     // An event may have turned the animator off, restarted it or changed its controller.
     if (!isActiveAndEnabled() || play_->controller != controller || play_->state != state) return;
     const int next = pickTransition(before);
@@ -110,7 +111,6 @@ void Animator::advance(float seconds) {
 
 void Animator::fireEvents(double from, double to, bool includeFrom) {
     const AnimationClip& clip = controller->states()[play_->state].clip;
-    if (clip.events.empty()) return;
     const double length = clip.length;
     const bool loops = clip.loop && length > 0;
     const double firstLoop = loops ? std::floor(from / length) : 0;

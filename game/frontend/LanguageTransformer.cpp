@@ -1,5 +1,6 @@
 #include "game/frontend/LanguageTransformer.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Reflect.h"
 #include "game/frontend/FixArabic3DText.h"
 #include "game/frontend/LanguageCode.h"
@@ -26,6 +27,13 @@ void LanguageTransformer::onFirstPass() {
     // The fix shapes the label of the object it sits on, so it goes with the driven label.
     if (langText && !langText->getComponent<FixArabic3DText>()) langText->addComponent<FixArabic3DText>();
     CheckAndUpdateLanguage();
+}
+
+void LanguageTransformer::onFrame() {
+    CheckAndUpdateLanguage();
+    // The code applied now is the stored one, and only the store can make them differ again: a
+    // screen full of labels need not ask it every frame.
+    sleepFramesUntilMoved(engine::prefs().version());
 }
 
 void LanguageTransformer::SetLanguageText(int code) {

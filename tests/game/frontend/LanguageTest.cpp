@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -204,6 +206,14 @@ TEST_F(LanguageTest, TheMissionTextIsShapedOnceWhenTheLanguageIsArabic) {
 
 namespace {
 
+// Writes the store from inside its own frame, between two labels' switchers.
+struct StoreWriter : engine::Component {
+    std::function<void(engine::PrefStore&)> write;
+    void onFrame() override {
+        if (write) std::exchange(write, nullptr)(engine::prefs());
+    }
+};
+
 class LanguageContentTest : public ::testing::Test {
 protected:
     LanguageContentTest() {
@@ -249,6 +259,44 @@ TEST_F(LanguageContentTest, MissingLabelsImagesAndTitleAreReportedOnceAndNothing
     EXPECT_EQ(log.count("NoSizeTarget"), 1);
     EXPECT_EQ(log.count("NoFlag"), 1);
     EXPECT_EQ(log.count("Main Camera"), 1);
+}
+
+TEST_F(LanguageContentTest, AStoreChangeShowsInItsOwnFrameBelowTheWriterAndInTheNextAboveIt) {
+    engine::ComponentRegistry::instance().add<StoreWriter>();
+    eng->prefs().setInt("language", 3);
+    load(R"({"objects": [
+      {"name": "Above", "components": [{"type": "Label"},
+        {"type": "LanguageTransformer", "British_English": "en", "Spanish": "es", "German": "de"}]},
+      {"name": "Writer", "components": [{"type": "StoreWriter"}]},
+      {"name": "Below", "components": [{"type": "Label"},
+        {"type": "LanguageTransformer", "British_English": "en", "Spanish": "es", "German": "de"}]}]})");
+    auto text = [&](const char* name) { return find(name).getComponent<engine::Label>()->text; };
+    struct Case {
+        const char* change;
+        std::function<void(engine::PrefStore&)> write;
+        const char* shown; // by both once the change has shown
+    };
+    const Case cases[] = {
+        {"another language", [](engine::PrefStore& p) { p.setInt("language", 4); }, "de"},
+        {"another key", [](engine::PrefStore& p) { p.setInt("musicStatus", 1); }, "de"},
+        {"the same language again", [](engine::PrefStore& p) { p.setInt("language", 4); }, "de"},
+        {"the language deleted", [](engine::PrefStore& p) { p.deleteKey("language"); }, "en"},
+        {"a language again", [](engine::PrefStore& p) { p.setInt("language", 3); }, "es"},
+        {"everything deleted", [](engine::PrefStore& p) { p.deleteAll(); }, "en"},
+    };
+    std::string before = "es";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        eng.frames(3); // long settled: nothing to check until the store moves
+        find("Writer").getComponent<StoreWriter>()->write = c.write;
+        eng.frames(1);
+        EXPECT_EQ(text("Above"), before) << "its frame ran before the write";
+        EXPECT_EQ(text("Below"), c.shown);
+        eng.frames(1);
+        EXPECT_EQ(text("Above"), c.shown);
+        EXPECT_EQ(text("Below"), c.shown);
+        before = c.shown;
+    }
 }
 
 } // namespace
