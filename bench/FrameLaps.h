@@ -4,12 +4,15 @@
 //
 //   Lap           seconds between two marks, summed over the frames
 //   Stopwatch     a subsystem that ends one lap and starts the next at each hook
-//   ParticleStep  a subsystem that advances particle emitters itself, so that their share can be
-//                 timed apart from the components' callbacks
+//   ParticleStep  a subsystem that advances and draws particle emitters itself, so that their
+//                 share can be timed apart from the components' callbacks and the other drawing
 
 #include "engine/Engine.h"
 #include "engine/core/Subsystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderBackend.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderBatch.h"
 
 #include <chrono>
 #include <vector>
@@ -47,16 +50,19 @@ private:
 
 // An emitter moves its particles in its own every-frame callback, which cannot be timed from
 // outside: each one handed to this is switched off as a component, kept playing, and advanced
-// here with the frame's time, after the components' callbacks (switched off, it is not drawn).
-// So are the emitters that appear as its children later.
+// here with the frame's time, after the components' callbacks. So are the emitters that appear
+// as its children later. Switched off, the render system no longer draws it, so it is drawn here
+// in the render hook as the render system would: by each camera of the scene that sees it,
+// through that camera's transform, or over the UI, into a batch of its own (a null back end, like
+// the frame's).
+// Its drawing stays in the frame, in the particles' share.
 class ParticleStep final : public engine::Subsystem {
 public:
     explicit ParticleStep(engine::Engine& eng) : eng_(eng) {}
-    void adopt(engine::ParticleSystem& ps) {
-        const bool playing = ps.isPlaying();
-        ps.setEnabled(false);
-        if (playing) ps.play();
-        emitters_.emplace_back(ps);
+    /// Every emitter of the scene, and the cameras that draw them.
+    void adoptScene() {
+        for (auto* ps : eng_.world().findObjectsOfType<engine::ParticleSystem>(true)) adopt(*ps);
+        for (auto* camera : eng_.world().findObjectsOfType<engine::Camera>(true)) cameras_.emplace_back(*camera);
     }
     void frameEnd() override {
         const float dt = eng_.clock().deltaTime();
@@ -72,12 +78,51 @@ public:
             live_ += ps.particleCount();
         }
     }
+    void render() override {
+        drawn_ = 0;
+        backend_.beginFrame();
+        for (const auto& camera : cameras_) {
+            if (!camera || !camera->isActiveAndEnabled()) continue;
+            const engine::Bounds view = camera->viewBounds();
+            batch_.worldToPixels = camera->worldToScreen();
+            for (const auto& r : emitters_) {
+                if (!r) continue; // gone since the step: destroyed ones go at the end of the frame
+                const engine::ParticleSystem& ps = *r.get();
+                if (ps.drawsOverUi() || !ps.gameObject().activeInHierarchy() ||
+                    !camera->cullingMask.contains(ps.gameObject().layer()) || !ps.bounds().overlaps2D(view))
+                    continue;
+                ps.draw(batch_);
+                drawn_ += ps.particleCount();
+            }
+            batch_.flush();
+        }
+        // Over the UI, world units are screen pixels (the render system's last pass).
+        batch_.worldToPixels = engine::Affine2{};
+        for (const auto& r : emitters_)
+            if (r && r->drawsOverUi() && r->gameObject().activeInHierarchy()) {
+                r->draw(batch_);
+                drawn_ += r->particleCount();
+            }
+        batch_.flush();
+        backend_.endFrame();
+    }
     int live() const { return live_; }
+    /// Particles drawn in the last frame, summed over the cameras.
+    int drawn() const { return drawn_; }
 
 private:
+    void adopt(engine::ParticleSystem& ps) {
+        const bool playing = ps.isPlaying();
+        ps.setEnabled(false);
+        if (playing) ps.play();
+        emitters_.emplace_back(ps);
+    }
     engine::Engine& eng_;
     std::vector<engine::Ref<engine::ParticleSystem>> emitters_;
-    int live_ = 0;
+    std::vector<engine::Ref<engine::Camera>> cameras_;
+    engine::NullRenderBackend backend_{eng_.input().screenSize()};
+    engine::RenderBatch batch_{backend_};
+    int live_ = 0, drawn_ = 0;
 };
 
 } // namespace bench

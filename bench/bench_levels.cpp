@@ -11,8 +11,8 @@
 //                                 the engine's dispatch of them) over Box2D's own step
 //
 // In each frame the physics subsystem is timed, inside it Box2D's step (as Box2D measures it),
-// the other engine shares (audio, drawing, UI) and the particle emitters (advanced apart, see
-// FrameLaps.h: those of the scene and the ones that appear under them); what is left of the
+// the other engine shares (audio, drawing, UI) and the particle emitters (advanced and drawn apart,
+// see FrameLaps.h: those of the scene and the ones that appear under them); what is left of the
 // engine's frame (the scripted input is applied outside it) is the game's own work. The engine's
 // bridge around the step (bodies and transforms kept in step) is neither, and is printed beside.
 //
@@ -162,7 +162,7 @@ Play play(const std::string& scene, const app::InputScript& script, const fs::pa
     Play p;
     if (!eng.scenes().loadNow(scene)) return p;
     auto* level = eng.world().find("Main Camera")->getComponent<game::GameScript>();
-    for (auto* e : eng.world().findObjectsOfType<engine::ParticleSystem>(true)) particleStep.adopt(*e);
+    particleStep.adoptScene();
     const int last = script.actions().empty() ? 0 : script.actions().back().frame;
     const double cpu0 = cpuSeconds();
     while (p.frames < last + 600 && !level->MissionSuccessfulDisplayed && !level->MissionFailedDisplayed) {

@@ -14,8 +14,9 @@
 // subsystem between two stopwatches: the scene's when the timing starts, and each water drop the
 // cannon sheds when it appears under the cannon. It is switched off as a component, kept playing,
 // and advanced by the same call with the frame's time, after the components' callbacks; switched
-// off, it is not drawn. (Nothing in this level listens for particle hits, so no game code runs
-// inside that share.)
+// off, the render system passes it by, so the same subsystem draws it in the render hook as the
+// render system would (see FrameLaps.h), and its drawing counts in the particles' share. (Nothing
+// in this level listens for particle hits, so no game code runs inside that share.)
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSystem.h"
@@ -120,16 +121,17 @@ void BM_DriveTestFrame(benchmark::State& state) {
         }
         auto* control = eng.world().find("GameController")->getComponent<game::VehicleControl>();
         for (int i = 0; i < 180; ++i) eng.frame(1.f / 60); // the intro, the vehicles settle
-        for (auto* ps : eng.world().findObjectsOfType<engine::ParticleSystem>(true)) particleStep.adopt(*ps);
+        particleStep.adoptScene();
         auto* pour = eng.world().find("Pourer/Body/cement")->getComponent<engine::ParticleSystem>();
         physics.seconds = particles.seconds = others.seconds = box2d.seconds = 0;
         int frame = 0, pouringFrames = 0;
-        double liveParticles = 0;
+        double liveParticles = 0, drawnParticles = 0;
         const auto begun = Clock::now();
         for (auto _ : state) {
             drive(*control, frame++);
             eng.frame(1.f / 60);
             liveParticles += particleStep.live();
+            drawnParticles += particleStep.drawn();
             if (pour->particleCount() > 100) ++pouringFrames;
         }
         const double total = std::chrono::duration<double>(Clock::now() - begun).count();
@@ -138,12 +140,13 @@ void BM_DriveTestFrame(benchmark::State& state) {
         state.counters["physics_us"] = physics.seconds / n * 1e6;
         state.counters["particles_us"] = particles.seconds / n * 1e6;
         state.counters["live_particles"] = liveParticles / n;
+        state.counters["drawn_particles"] = drawnParticles / n;
         state.counters["ui_audio_render_us"] = others.seconds / n * 1e6;
         state.counters["game_us"] = game / n * 1e6;
         state.counters["box2d_step_us"] = box2d.seconds / n * 1e6;
         state.counters["frame_us"] = total / n * 1e6;
         // The figure means nothing unless the concrete and the water flowed while it was taken.
-        if (pouringFrames < frame / 8 || liveParticles / n < 300) state.SkipWithError("the pourer or the water cannon did not flow");
+        if (pouringFrames < frame / 8 || liveParticles / n < 300 || drawnParticles / n < 100) state.SkipWithError("the pourer or the water cannon did not flow, or none of it was in view");
         else {
             g_overhead = (total - physics.seconds) / physics.seconds;
             g_levelRatio = total / box2d.seconds;
