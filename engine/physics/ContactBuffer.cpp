@@ -117,8 +117,7 @@ void ContactBuffer::ended(Collider2D& ca, Collider2D& cb, bool trigger, b2Contac
 void ContactBuffer::colliderDestroyed(Collider2D& c) {
     std::vector<Event> exits;
     // Only a trigger pair that has stopped touching since the last delivery can be one.
-    std::sort(endedTriggers_.begin(), endedTriggers_.end());
-    endedTriggers_.erase(std::unique(endedTriggers_.begin(), endedTriggers_.end()), endedTriggers_.end());
+    inPairOrder(endedTriggers_);
     for (uint32_t r : endedTriggers_) {
         Pair& p = pairs_[r];
         if (!p.trigger || !p.reported || p.touching > 0) continue;
@@ -136,9 +135,9 @@ void ContactBuffer::colliderDestroyed(Collider2D& c) {
 
 bool ContactBuffer::quiet(Pair& p) const { return p.reported && p.touching > 0 && !p.touchedThisStep && !heard(p); }
 
-void ContactBuffer::sortWaiting() {
-    std::sort(waiting_.begin(), waiting_.end());
-    waiting_.erase(std::unique(waiting_.begin(), waiting_.end()), waiting_.end());
+void ContactBuffer::inPairOrder(std::vector<uint32_t>& places) {
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
 }
 
 bool ContactBuffer::visit(Pair& p) {
@@ -191,7 +190,7 @@ void ContactBuffer::deliver() {
     deliveredAttachments_ = attachments_;
     bool ended = false;
     if (sameListeners) {
-        sortWaiting();
+        inPairOrder(waiting_);
         for (uint32_t r : waiting_) ended |= !visit(pairs_[r]);
     } else {
         for (Pair& p : pairs_) ended |= !visit(p);

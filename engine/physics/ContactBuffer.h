@@ -76,7 +76,7 @@ private:
     /// Delivers what the pair has to (into enters_, stays_, exits_); false when it has ended.
     bool visit(Pair& p);
     void dropEnded(); // the pairs that no longer touch, keeping the others' order
-    void sortWaiting();
+    static void inPairOrder(std::vector<uint32_t>& places); // sorted, each once
     static Side sideOf(Collider2D& c);
     static void measure(const Pair& p, b2Contact* const* contacts, size_t count, Collision2D& out);
     void send(const Event& e, bool fromA);
