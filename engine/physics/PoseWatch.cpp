@@ -14,28 +14,24 @@ bool same(Vec2 a, Vec2 b) { return same(a.x, b.x) && same(a.y, b.y); }
 } // namespace
 
 void PoseWatch::snapshot(const GameObject& from, const GameObject* stopAt) {
-    clear();
+    links_.clear();
     stopAt_ = stopAt;
     for (const GameObject* o = &from; o && o != stopAt; o = o->parent()) {
         const Transform& t = o->transform();
-        const Link l{o, t.localPosition().xy(), t.localRotation(), t.localScale().xy()};
-        if (count_++ == 0)
-            first_ = l;
-        else
-            rest_.push_back(l);
+        links_.push_back({o, t.localPosition().xy(), t.localRotation(), t.localScale().xy()});
     }
 }
 
 bool PoseWatch::changed() const {
     // Walking up from the watched object, a link is only read once its child's parent pointer
     // has shown that it is still that child's parent (and so still alive).
-    for (size_t i = 0; i < count_; ++i) {
-        const Link& l = link(i);
+    for (size_t i = 0; i < links_.size(); ++i) {
+        const Link& l = links_[i];
         const Transform& t = l.object->transform();
         if (!same(t.localPosition().xy(), l.position) || !same(t.localRotation(), l.rotation) ||
             !same(t.localScale().xy(), l.scale))
             return true;
-        const GameObject* expectedParent = i + 1 < count_ ? link(i + 1).object : stopAt_;
+        const GameObject* expectedParent = i + 1 < links_.size() ? links_[i + 1].object : stopAt_;
         if (l.object->parent() != expectedParent) return true;
     }
     return false;

@@ -18,26 +18,17 @@ public:
     /// True when a remembered link moved, was scaled or rotated, or the chain was re-parented.
     bool changed() const;
     /// Nothing remembered (the watched object is `stopAt` itself).
-    bool empty() const { return count_ == 0; }
-    void clear() {
-        count_ = 0;
-        rest_.clear();
-    }
+    bool empty() const { return links_.empty(); }
+    void clear() { links_.clear(); }
 
 private:
     struct Link {
-        const GameObject* object = nullptr;
+        const GameObject* object;
         Vec2 position;
-        float rotation = 0;
+        float rotation;
         Vec2 scale;
     };
-    const Link& link(size_t i) const { return i == 0 ? first_ : rest_[i - 1]; }
-
-    // Most chains are one object long (a body or a collider on its own object): that link is
-    // kept in the watch itself, so that neither watching nor looking costs a block of its own.
-    Link first_;
-    std::vector<Link> rest_; // the links after the first, up the chain
-    size_t count_ = 0;
+    std::vector<Link> links_;
     const GameObject* stopAt_ = nullptr;
 };
 
