@@ -5,6 +5,7 @@
 //   scaling_destroy_many  every prop destroyed in one frame
 //   scaling_toggle_frame  a frame of the level with one prop hidden or shown and one found by name
 //   scaling_resting       a physics step with every body of the level asleep on static ground
+//   scaling_unload_resting  the same level, every body at rest on the ground, unloaded
 //   scaling_scene_load    a scene file of props (a box collider each) loaded
 //
 // Every case checks that it did what it says (the props it made are gone, the toggled prop was
@@ -142,6 +143,15 @@ double resting(Level& l, int n, bool& ok) {
     return seconds;
 }
 
+double unloadResting(Level& l, int n, bool& ok) {
+    l.buildResting(n);
+    const double t = threadCpuSeconds();
+    l.eng->world().unloadScene();
+    const double s = since(t);
+    ok = ok && l.empty() && l.physics->bodyCount() == 0;
+    return s;
+}
+
 // A scene file of n props as the level editor writes them, made once per size.
 std::string propScene(Level& l, int n) {
     const std::string name = "props" + std::to_string(n);
@@ -174,6 +184,7 @@ void BM_Scaling(benchmark::State& state) {
         {"scaling_destroy_many", [&](int n, bool& ok) { return destroyMany(level, n, ok); }},
         {"scaling_toggle_frame", [&](int n, bool& ok) { return toggleFrame(level, n, ok); }},
         {"scaling_resting", [&](int n, bool& ok) { return resting(level, n, ok); }},
+        {"scaling_unload_resting", [&](int n, bool& ok) { return unloadResting(level, n, ok); }},
         {"scaling_scene_load", [&](int n, bool& ok) { return sceneLoad(level, n, ok); }}};
     bench::runScaling(state, cases, kRounds);
 }

@@ -94,6 +94,7 @@ void ContactBuffer::began(Collider2D& ca, Collider2D& cb, bool trigger, b2Contac
         fresh.trigger = trigger;
     }
     Pair& p = pairs_[it->second];
+    waiting_.push_back(it->second);
     if (contact) p.contacts.push_back(contact);
     if (p.touching++ == 0 && !p.reported && !p.touchedThisStep && contact && heard(p)) measure(p, &contact, 1, p.enter);
     p.touchedThisStep = true;
@@ -109,12 +110,16 @@ void ContactBuffer::ended(Collider2D& ca, Collider2D& cb, bool trigger, b2Contac
         *c = p.contacts.back();
         p.contacts.pop_back();
     }
-    --p.touching;
+    waiting_.push_back(it->second);
+    if (--p.touching == 0 && p.trigger) endedTriggers_.push_back(it->second);
 }
 
 void ContactBuffer::colliderDestroyed(Collider2D& c) {
     std::vector<Event> exits;
-    for (Pair& p : pairs_) {
+    // Only a trigger pair that has stopped touching since the last delivery can be one.
+    inPairOrder(endedTriggers_);
+    for (uint32_t r : endedTriggers_) {
+        Pair& p = pairs_[r];
         if (!p.trigger || !p.reported || p.touching > 0) continue;
         if (p.a.collider.get() != &c && p.b.collider.get() != &c) continue;
         // Delivered here, so the next delivery drops the pair without an exit or a fresh enter.
@@ -128,31 +133,40 @@ void ContactBuffer::colliderDestroyed(Collider2D& c) {
     }
 }
 
-void ContactBuffer::deliver() {
-    enters_.clear();
-    stays_.clear();
-    exits_.clear();
+bool ContactBuffer::quiet(Pair& p) const { return p.reported && p.touching > 0 && !p.touchedThisStep && !heard(p); }
+
+void ContactBuffer::inPairOrder(std::vector<uint32_t>& places) {
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+}
+
+bool ContactBuffer::visit(Pair& p) {
+    bool live = p.touching > 0;
+    bool listenedTo = heard(p);
+    if (!p.reported) {
+        if (live || p.touchedThisStep) {
+            p.reported = true;
+            if (listenedTo) enters_.push_back({Kind::Enter, p.trigger, p.a, p.b, p.enter});
+        }
+    } else if (live && listenedTo) {
+        Event e{Kind::Stay, p.trigger, p.a, p.b, {}};
+        measure(p, p.contacts.data(), p.contacts.size(), e.data);
+        stays_.push_back(std::move(e));
+    }
+    if (!live) {
+        if (p.reported && listenedTo) exits_.push_back({Kind::Exit, p.trigger, p.a, p.b, {}});
+        index_.erase(p.key);
+        return false;
+    }
+    p.touchedThisStep = false;
+    return true;
+}
+
+void ContactBuffer::dropEnded() {
     size_t kept = 0;
     for (size_t r = 0; r < pairs_.size(); ++r) {
         Pair& p = pairs_[r];
-        bool live = p.touching > 0;
-        bool listenedTo = heard(p);
-        if (!p.reported) {
-            if (live || p.touchedThisStep) {
-                p.reported = true;
-                if (listenedTo) enters_.push_back({Kind::Enter, p.trigger, p.a, p.b, p.enter});
-            }
-        } else if (live && listenedTo) {
-            Event e{Kind::Stay, p.trigger, p.a, p.b, {}};
-            measure(p, p.contacts.data(), p.contacts.size(), e.data);
-            stays_.push_back(std::move(e));
-        }
-        if (!live) {
-            if (p.reported && listenedTo) exits_.push_back({Kind::Exit, p.trigger, p.a, p.b, {}});
-            index_.erase(p.key);
-            continue;
-        }
-        p.touchedThisStep = false;
+        if (p.touching == 0) continue;
         if (kept != r) {
             pairs_[kept] = std::move(p);
             index_[pairs_[kept].key] = uint32_t(kept);
@@ -160,6 +174,36 @@ void ContactBuffer::deliver() {
         ++kept;
     }
     pairs_.resize(kept);
+}
+
+void ContactBuffer::deliver() {
+    enters_.clear();
+    stays_.clear();
+    exits_.clear();
+    // A pair at rest that nobody hears has nothing to deliver until it is touched, ends or
+    // gains a listener: a level of resting props would otherwise cost a pass over all of them
+    // every step. The pairs that may have something wait in waiting_; a change of listeners
+    // or attachments can make any pair heard, and so has every pair looked at.
+    const bool sameListeners =
+        deliveredListeners_ == CollisionListener::generation() && deliveredAttachments_ == attachments_;
+    deliveredListeners_ = CollisionListener::generation();
+    deliveredAttachments_ = attachments_;
+    bool ended = false;
+    if (sameListeners) {
+        inPairOrder(waiting_);
+        for (uint32_t r : waiting_) ended |= !visit(pairs_[r]);
+    } else {
+        for (Pair& p : pairs_) ended |= !visit(p);
+    }
+    if (ended) dropEnded();
+    endedTriggers_.clear();
+    if (ended || !sameListeners) {
+        waiting_.clear();
+        for (size_t r = 0; r < pairs_.size(); ++r)
+            if (!quiet(pairs_[r])) waiting_.push_back(uint32_t(r));
+    } else {
+        std::erase_if(waiting_, [&](uint32_t r) { return quiet(pairs_[r]); });
+    }
     for (const auto* list : {&enters_, &stays_, &exits_})
         for (const Event& e : *list) {
             send(e, true);

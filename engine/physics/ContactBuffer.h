@@ -71,6 +71,12 @@ private:
     static bool inWorld(const Collider2D* c);
     static bool listened(const Side& s);
     bool heard(Pair& p) const;
+    /// Nothing to deliver for it while it stays as it is: touching, reported, heard by nobody.
+    bool quiet(Pair& p) const;
+    /// Delivers what the pair has to (into enters_, stays_, exits_); false when it has ended.
+    bool visit(Pair& p);
+    void dropEnded(); // the pairs that no longer touch, keeping the others' order
+    static void inPairOrder(std::vector<uint32_t>& places); // sorted, each once
     static Side sideOf(Collider2D& c);
     static void measure(const Pair& p, b2Contact* const* contacts, size_t count, Collision2D& out);
     void send(const Event& e, bool fromA);
@@ -78,6 +84,12 @@ private:
     std::vector<Pair> pairs_;                    // in the order they began
     std::unordered_map<uint64_t, uint32_t> index_; // key -> place in pairs_
     uint64_t attachments_ = 1;
+    // Places in pairs_ of every pair that may not be quiet (a place may be listed twice): those
+    // that were not after the last delivery and those touched or ended since.
+    std::vector<uint32_t> waiting_;
+    uint64_t deliveredListeners_ = 0, deliveredAttachments_ = 0; // as of the last delivery
+    // Places of the trigger pairs that stopped touching since the last delivery (maybe twice).
+    std::vector<uint32_t> endedTriggers_;
     std::vector<Event> enters_, stays_, exits_;
     std::vector<std::pair<GameObject*, CollisionListener*>> targets_; // reused between calls
 };

@@ -347,15 +347,16 @@ void PhysicsSystem::endMoves() {
 
 void PhysicsSystem::writePoses() {
     if (writeOrderDirty_) {
-        writeOrder_ = bodies_;
-        std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
-                         [](const RigidBody2D* x, const RigidBody2D* y) { return x->state_->depth < y->state_->depth; });
+        writeOrder_.clear();
+        for (RigidBody2D* rb : bodies_) writeOrder_.push_back({rb->state_->body, rb});
+        std::stable_sort(writeOrder_.begin(), writeOrder_.end(), [](const WrittenBody& x, const WrittenBody& y) {
+            return x.rb->state_->depth < y.rb->state_->depth;
+        });
         writeOrderDirty_ = false;
     }
-    for (RigidBody2D* rb : writeOrder_) {
-        auto& s = *rb->state_;
-        b2Body* b = s.body;
+    for (const auto& [b, rb] : writeOrder_) {
         if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
+        auto& s = *rb->state_;
         GameObject& o = rb->gameObject();
         Transform& t = o.transform();
         const b2Vec2& p = b->GetPosition();

@@ -171,7 +171,13 @@ private:
     b2Body* anchor_ = nullptr;   // the fixed end of joints to the world (no shapes, so it
                                  // never stops a body touching the static colliders)
     std::vector<RigidBody2D*> bodies_;
-    std::vector<RigidBody2D*> writeOrder_; // parents before children
+    // Parents before children. Each body's Box2D body is kept beside it: most bodies of a level
+    // rest, and a resting one is passed over without reading its component.
+    struct WrittenBody {
+        b2Body* body;
+        RigidBody2D* rb;
+    };
+    std::vector<WrittenBody> writeOrder_;
     bool writeOrderDirty_ = false;
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D*> orphans_;

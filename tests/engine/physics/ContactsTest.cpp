@@ -348,6 +348,48 @@ TEST_F(Contacts, NoStepsAndNoCallsWhileTimeStands) {
     EXPECT_EQ(hears.heard.size(), heard);
 }
 
+// Pairs at rest that nobody hears are passed over by the delivery until something happens to
+// them; whatever happened meanwhile must show once someone listens.
+TEST_F(Contacts, PairsAtRestThatNobodyHearsStillFollowWhatHappensToThem) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& box)> meanwhile; // while nobody listens
+        std::string heard;                              // 3 steps after a listener came
+    } cases[] = {
+        {"nothing", [](GameObject&) {}, "stay Ground x3"},
+        {"lifted off", [this](GameObject& box) { box.transform().setPosition({-6, 5, 0}); steps(2); }, ""},
+        {"lifted off and back",
+         [this](GameObject& box) {
+             box.transform().setPosition({-6, 5, 0});
+             steps(2);
+             box.transform().setPosition({-6, 0.5f, 0});
+             steps(2);
+         },
+         "stay Ground x3"},
+        {"a neighbour lifted off", [this](GameObject&) { world().find("Crate2")->transform().setPosition({2, 5, 0}); steps(2); },
+         "stay Ground x3"},
+        {"its ground destroyed", [this](GameObject&) { world().destroy(world().find("Ground")); steps(2); }, ""},
+    };
+    for (const Case& c : cases) {
+        const Ref<GameObject> floor = &ground();
+        GameObject& box = dynamicBox("Crate0", {-6, 0.5f});
+        for (int i = 1; i < 4; ++i) dynamicBox("Crate" + std::to_string(i), {float(i) * 3 - 6, 0.5f});
+        steps(150); // all asleep on the ground
+        c.meanwhile(box);
+        auto& hears = box.addComponent<Listener>();
+        steps(3);
+        EXPECT_EQ(hears.story(), c.heard) << c.name;
+        // A lifted box falls back onto the ground: it is heard entering anew.
+        if (box.transform().position().y > 1) {
+            steps(100);
+            EXPECT_EQ(hears.heard.empty() ? "" : hears.heard.front().what, "enter Ground") << c.name;
+        }
+        world().destroy(floor.get());
+        for (int i = 0; i < 4; ++i) world().destroy(world().find("Crate" + std::to_string(i)));
+        steps(1);
+    }
+}
+
 } // namespace
 
 TEST_F(Contacts, ATriggerHearsTheExitOfAColliderThatGoesWhileInside) {

@@ -59,4 +59,20 @@ TEST_F(RestingWorld, WhatCodeMovesWhileAllSleepsTakesEffectAtTheNextStep) {
     }
 }
 
+TEST_F(RestingWorld, ABodyMadeAgainWhileAllSleepsFallsAsItsNewBodyDoes) {
+    ground();
+    dynamicBox("Neighbour", {-3, 0.5f});
+    GameObject& box = dynamicBox("Box", {0, 0.5f});
+    steps(150);
+    ASSERT_TRUE(allAsleep());
+    auto* rb = box.getComponent<RigidBody2D>();
+    rb->setEnabled(false);
+    rb->setEnabled(true);
+    box.transform().setPosition({3, 4, 0});
+    steps(120);
+    EXPECT_NEAR(at(box).x, 3.f, 1e-3f);
+    EXPECT_NEAR(at(box).y, 0.5f, 0.02f) << "it fell onto the ground";
+    EXPECT_NEAR(at(*world().find("Neighbour")).x, -3.f, 1e-3f);
+}
+
 } // namespace
