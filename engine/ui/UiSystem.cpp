@@ -119,8 +119,10 @@ void UiSystem::gatherPassHits() {
     lastHits_.swap(passHits_);
     lastTrees_.swap(passTrees_);
     gatherHitCandidates(passHits_, &passTrees_);
+    // An empty list may have no storage at all, and memcmp must not be handed a null pointer.
     const bool same = hitsGeneration_ != 0 && passTrees_ == lastTrees_ && passHits_.size() == lastHits_.size() &&
-                      std::memcmp(passHits_.data(), lastHits_.data(), passHits_.size() * sizeof(HitCandidate)) == 0;
+                      (passHits_.empty() ||
+                       std::memcmp(passHits_.data(), lastHits_.data(), passHits_.size() * sizeof(HitCandidate)) == 0);
     if (!same) ++hitsGeneration_;
     passHitsValid_ = true;
 }
