@@ -54,8 +54,7 @@ private:
 // as its children later. Switched off, the render system no longer draws it, so it is drawn here
 // in the render hook as the render system would: by each camera of the scene that sees it,
 // through that camera's transform, or over the UI, into a batch of its own (a null back end, like
-// the frame's).
-// Its drawing stays in the frame, in the particles' share.
+// the frame's). So its drawing stays in the frame, in the particles' share.
 class ParticleStep final : public engine::Subsystem {
 public:
     explicit ParticleStep(engine::Engine& eng) : eng_(eng) {}
