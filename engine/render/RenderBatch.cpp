@@ -22,20 +22,16 @@ uint64_t newPieceId() {
 }
 
 // Most sprites are drawn untinted, and a colour times white is that colour to the bit: those skip
-// the multiplications.
+// the multiplications. Each vertex goes over whole (two wide moves) and then takes its new
+// position, which costs half of building it field by field.
 template <class Place> void placeVertices(const RenderVertex* from, int count, Place place, Color tint, RenderVertex* to) {
     if (tint == Color::white())
-        for (int k = 0; k < count; ++k) to[k] = {place(from[k].position), from[k].color, from[k].uv};
+        for (int k = 0; k < count; ++k) {
+            to[k] = from[k];
+            to[k].position = place(from[k].position);
+        }
     else
         for (int k = 0; k < count; ++k) to[k] = {place(from[k].position), tinted(from[k].color, tint), from[k].uv};
-}
-// The vertex goes over whole (two wide moves) and its position then takes the shift: cheaper than
-// building each vertex from its fields, the same floats.
-void copyShifted(const RenderVertex* from, int count, Vec2 shift, RenderVertex* to) {
-    for (int k = 0; k < count; ++k) {
-        to[k] = from[k];
-        to[k].position = from[k].position + shift;
-    }
 }
 void placeVertices(const RenderVertex* from, int count, const Affine2& m, Color tint, RenderVertex* to) {
     placeVertices(from, count, [&m](Vec2 p) { return m.apply(p); }, tint, to);
@@ -178,8 +174,12 @@ void RenderBatch::emit(SpriteMeshCache::Piece& piece) {
         r.written.push_back({piece.id, s.base, index});
         if (there) return;
     }
-    if (piece.shifts) copyShifted(piece.vertices.data(), n, piece.shift, s.vertices); // colours are tinted already
-    else std::copy(piece.vertices.begin(), piece.vertices.end(), s.vertices);
+    if (piece.shifts) {
+        const Vec2 shift = piece.shift; // colours are tinted already
+        placeVertices(piece.vertices.data(), n, [shift](Vec2 p) { return p + shift; }, Color::white(), s.vertices);
+    } else {
+        std::copy(piece.vertices.begin(), piece.vertices.end(), s.vertices);
+    }
     // A piece mostly lands where it did the frame before, so its indices are kept pointing there.
     if (piece.base != s.base) {
         const int moved = s.base - piece.base;

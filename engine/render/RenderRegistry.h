@@ -38,8 +38,6 @@ public:
     void remove(SpriteMask& m);
 
     const std::vector<Renderer*>& renderers() const { return renderers_; }
-    /// Grows whenever a renderer joins or leaves.
-    uint64_t rendererChanges() const { return rendererChanges_; }
     /// In the order they joined.
     const std::vector<Camera*>& cameras() const { return cameras_; }
     const std::vector<SpriteMask*>& masks() const { return masks_; }
@@ -52,7 +50,6 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<SpriteMask*> masks_;
     uint64_t nextSequence_ = 1;
-    uint64_t rendererChanges_ = 0;
 };
 
 } // namespace engine

@@ -62,45 +62,40 @@ void RenderSystem::adoptExisting() {
     });
 }
 
-// `takes`: whether the list may hold a renderer (asked first, and only then its box); `sees`:
-// whether one it may hold is in view by its box.
-template <class Takes, class Sees>
-const std::vector<Renderer*>& RenderSystem::gather(Takes takes, Sees sees) {
-    bool reorder = false;
-    if (listedChanges_ != registry_->rendererChanges()) {
-        listedChanges_ = registry_->rendererChanges();
-        listed_.clear();
-        for (Renderer* r : registry_->renderers()) listed_.push_back({0, r->sequence(), r, false});
-        reorder = true;
-    }
-    for (Listed& e : listed_) {
-        e.taken = false;
-        Renderer& r = *e.renderer;
-        if (!takes(r)) continue;
-        const Bounds b = r.bounds();
-        const uint64_t key = sortKey(r.sortingOrder, b.center.z);
-        reorder |= key != e.key;
-        e.key = key;
-        e.taken = sees(b);
-    }
-    if (reorder)
-        std::sort(listed_.begin(), listed_.end(), [](const Listed& a, const Listed& b) {
-            return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
-        });
-    gathered_.clear();
-    for (const Listed& e : listed_)
-        if (e.taken) gathered_.push_back(e.renderer);
-    return gathered_;
-}
-
 const std::vector<Renderer*>& RenderSystem::visibleRenderers(const Camera& camera) {
     const Bounds view = camera.viewBounds();
-    return gather([&](Renderer& r) { return !r.drawsOverUi() && camera.cullingMask.contains(r.gameObject().layer()); },
-                  [&](const Bounds& b) { return b.overlaps2D(view); });
+    sortScratch_.clear();
+    for (Renderer* r : registry_->renderers()) {
+        if (r->drawsOverUi() || !camera.cullingMask.contains(r->gameObject().layer())) continue;
+        const Bounds b = r->bounds();
+        if (!b.overlaps2D(view)) continue;
+        sortScratch_.push_back({sortKey(r->sortingOrder, b.center.z), r->sequence(), r});
+    }
+    return sorted();
 }
 
 const std::vector<Renderer*>& RenderSystem::overUiRenderers() {
-    return gather([](Renderer& r) { return r.drawsOverUi(); }, [](const Bounds&) { return true; });
+    sortScratch_.clear();
+    for (Renderer* r : registry_->renderers())
+        if (r->drawsOverUi()) sortScratch_.push_back({sortKey(r->sortingOrder, r->bounds().center.z), r->sequence(), r});
+    return sorted();
+}
+
+const std::vector<Renderer*>& RenderSystem::sorted() {
+    for (const KnownOrder& known : knownOrders_)
+        if (known.gathered == sortScratch_) return known.order;
+    // One per camera and the over-UI list, in the common case.
+    constexpr size_t kKnown = 4;
+    if (knownOrders_.size() < kKnown) knownOrders_.emplace_back();
+    KnownOrder& known = knownOrders_[nextKnownOrder_++ % knownOrders_.size()];
+    std::swap(known.gathered, sortScratch_);
+    sortScratch_ = known.gathered;
+    std::sort(sortScratch_.begin(), sortScratch_.end(), [](const SortEntry& a, const SortEntry& b) {
+        return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
+    });
+    known.order.clear();
+    for (const SortEntry& e : sortScratch_) known.order.push_back(e.renderer);
+    return known.order;
 }
 
 void RenderSystem::gatherMasks(const Camera& camera, const Affine2& worldToPixels) {

@@ -62,6 +62,7 @@ private:
     void adoptExisting();
     void drawCamera(Camera& camera);
     void drawOverUi();
+    const std::vector<Renderer*>& sorted(); // sortScratch_ in drawing order (a KnownOrder)
     void gatherMasks(const Camera& camera, const Affine2& worldToPixels);
 
     std::unique_ptr<RenderBackend> backend_;
@@ -77,21 +78,24 @@ private:
     ScreenshotDone screenshotDone_;
     bool adopted_ = false;
 
-    // Every renderer taking part, in drawing order by the keys last worked out for it. Culling
-    // then walks this list and keeps what it finds in order: what is listed only has to be sorted
-    // again when a key it hands out has changed (a renderer moved in z or given another sorting
-    // order) or when renderers joined or left. Keys of renderers a camera passes by are left as
-    // they were; where those sit does not matter to the lists handed out, which hold fresh keys only.
-    struct Listed {
+    // Per-frame scratch, kept to avoid allocating while drawing.
+    struct SortEntry {
         uint64_t key; // sorting order, then z
         uint64_t sequence;
         Renderer* renderer;
-        bool taken; // by the gathering under way
+        bool operator==(const SortEntry&) const = default;
     };
-    template <class Takes, class Sees> const std::vector<Renderer*>& gather(Takes takes, Sees sees);
-    std::vector<Listed> listed_;
-    uint64_t listedChanges_ = ~uint64_t{0}; // the registry's rendererChanges() the list was made at
-    std::vector<Renderer*> gathered_;
+    std::vector<SortEntry> sortScratch_;
+    // The drawing order is a function of what was gathered alone (sequences are never given
+    // twice, so equal entries are the same renderers with the same keys), and a camera mostly
+    // gathers what it did the frame before: the last few gatherings keep their order, and one
+    // gathered again is not sorted again.
+    struct KnownOrder {
+        std::vector<SortEntry> gathered;
+        std::vector<Renderer*> order;
+    };
+    std::vector<KnownOrder> knownOrders_;
+    size_t nextKnownOrder_ = 0; // the one replaced next
     std::vector<Camera*> cameras_;
     PolygonSet maskPieces_;
     std::vector<RenderVertex> maskCorners_;
