@@ -22,10 +22,14 @@ uint64_t newPieceId() {
 }
 
 // Most sprites are drawn untinted, and a colour times white is that colour to the bit: those skip
-// the multiplications.
+// the multiplications. Each vertex goes over whole (two wide moves) and then takes its new
+// position, which costs half of building it field by field.
 template <class Place> void placeVertices(const RenderVertex* from, int count, Place place, Color tint, RenderVertex* to) {
     if (tint == Color::white())
-        for (int k = 0; k < count; ++k) to[k] = {place(from[k].position), from[k].color, from[k].uv};
+        for (int k = 0; k < count; ++k) {
+            to[k] = from[k];
+            to[k].position = place(from[k].position);
+        }
     else
         for (int k = 0; k < count; ++k) to[k] = {place(from[k].position), tinted(from[k].color, tint), from[k].uv};
 }
@@ -178,7 +182,8 @@ void RenderBatch::emit(SpriteMeshCache::Piece& piece) {
     }
     // A piece mostly lands where it did the frame before, so its indices are kept pointing there.
     if (piece.base != s.base) {
-        for (int& i : piece.indices) i += s.base - piece.base;
+        const int moved = s.base - piece.base;
+        for (int& i : piece.indices) i += moved;
         piece.base = s.base;
     }
     std::copy(piece.indices.begin(), piece.indices.end(), s.indices);

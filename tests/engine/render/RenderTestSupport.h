@@ -13,6 +13,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@ public:
     };
     std::vector<std::string> events; // "viewport x y w h", "clear r g b a"
     std::vector<Triangle> triangles;
+    std::vector<engine::RenderVertex> corners; // every triangle's, whole, in drawing order
     engine::Vec2 size{1280, 720};
 
     engine::Vec2 outputSize() const override { return size; }
@@ -58,17 +61,30 @@ protected:
     void startFrame() override {
         events.clear();
         triangles.clear();
+        corners.clear();
     }
     void present() override {}
     void submitTriangles(const engine::RenderVertex* v, int, const int* idx, int count, engine::TextureId) override {
         for (int i = 0; i + 2 < count; i += 3)
             triangles.push_back({v[idx[i]].position, v[idx[i + 1]].position, v[idx[i + 2]].position, v[idx[i]].color});
+        for (int i = 0; i < count; ++i) corners.push_back(v[idx[i]]);
     }
 
 private:
     engine::PixelRect viewport_;
     engine::TextureId textures_ = 0;
 };
+
+/// Writes a 2 x 1 PNG (red, transparent blue), byte for byte, as `file`.
+inline void writePairPng(const std::filesystem::path& file) {
+    const unsigned char png[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+        0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0xf4, 0x22, 0x7f, 0x8a, 0x00, 0x00, 0x00,
+        0x0d, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0x00, 0x46, 0x00, 0x0e, 0xfa, 0x02, 0xfe,
+        0xf5, 0x1e, 0x4c, 0xa9, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82
+    };
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
+}
 
 /// An engine with the render types registered and a RenderSystem drawing into `backend`.
 struct RenderFixture {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -148,6 +149,48 @@ TEST(SpriteMeshCacheTest, PanningOverKeptSpritesDrawsWhatAFreshSceneDrawsToTheBi
         if (i > 0 && std::memcmp(&frames[i], &frames[i - 1], sizeof(Place)) != 0)
             EXPECT_FALSE(same(drawn, before)) << "frame " << i << ": the move shows nothing, so it proves nothing";
         before = drawn;
+    }
+}
+
+// Under a panning camera every corner handed to the back end — its position, colour and texture
+// place — is the one a scene built at that place hands over, to the bit: an untinted sprite, a
+// tinted turned one and one that turns every frame, each of a gradient (a colour per corner) and
+// an image (texture places).
+TEST(SpriteMeshCacheTest, PanningKeepsEveryCornerWholeColourAndTexturePlaceIncluded) {
+    struct PictureScene {
+        RenderFixture f;
+        Camera* camera = &f.camera("cam");
+        SpriteRenderer* spinning = nullptr;
+        PictureScene() {
+            std::filesystem::create_directories(f.eng.dir() / "sprites");
+            render_test::writePairPng(f.eng.dir() / "sprites" / "pair.png");
+            f.eng.write("sprites/picture.json", R"({"size": [120, 80], "shapes": [
+                {"type": "rect", "gradient": {"from": [0, 0], "to": [120, 80], "colors": ["#3a7bd5", "#e8f6ff", "#6e3f16"]}},
+                {"type": "circle", "center": [60, 40], "radius": 30, "color": "#b5722f"},
+                {"type": "image", "file": "pair.png", "rect": [10, 10, 40, 20]}]})");
+            std::string error;
+            const SpriteRef picture = Sprite::load("picture", &error);
+            EXPECT_TRUE(picture) << error;
+            f.sprite("plain", picture, {-2, 0.5f, 0});
+            SpriteRenderer& tinted = f.sprite("tinted", picture, {1.5f, -1, 0}, {0.9f, 0.5f, 0.25f, 0.75f});
+            tinted.transform().setRotation(30);
+            spinning = &f.sprite("spinning", picture, {0.5f, 1.5f, 0});
+        }
+        std::vector<RenderVertex> frame(int i) {
+            camera->transform().setPosition({0.1234567f * float(i % 5), -0.0765432f * float(i % 3), -10});
+            spinning->transform().setRotation(7.5f * float(i));
+            f.eng.frames(1);
+            return f.backend->corners;
+        }
+    };
+    PictureScene panned;
+    for (int i = 0; i < 12; ++i) {
+        const std::vector<RenderVertex> drawn = panned.frame(i);
+        PictureScene fresh;
+        const std::vector<RenderVertex> expected = fresh.frame(i);
+        ASSERT_FALSE(drawn.empty());
+        ASSERT_EQ(drawn.size(), expected.size()) << "frame " << i;
+        EXPECT_EQ(std::memcmp(drawn.data(), expected.data(), drawn.size() * sizeof(RenderVertex)), 0) << "frame " << i;
     }
 }
 
