@@ -34,6 +34,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_set>
@@ -138,14 +139,23 @@ private:
     struct Move {
         Vec2 velocity, to, worldFrom, worldTo;
     };
-    // The box round the segments of the particles that live on, and how many they are.
+    // The box round the segments of the particles that live on (ends that are not finite numbers
+    // left out), and how many they are.
     struct MoveBox {
         Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
         size_t moving = 0;
-        void add(const Move& m);
+        bool finite = true; // every end added was a finite number: none had to be left out
+        void add(Vec2 from, Vec2 to);
+        void addFinite(Vec2 from, Vec2 to);
+        void grow(Vec2 e) {
+            lo = {std::min(lo.x, e.x), std::min(lo.y, e.y)};
+            hi = {std::max(hi.x, e.x), std::max(hi.y, e.y)};
+        }
     };
-    /// Fills `moves_` beside the particles; `box`, when given, grows round those that live on.
-    void planMoves(float dt, Vec2 gravity, const Affine2& toWorld, MoveBox* box);
+    /// Fills `moves_` beside the particles; with `boxed`, the box round those that live on.
+    MoveBox planMoves(float dt, Vec2 gravity, const Affine2& toWorld, bool boxed);
+    /// The box of planMoves from the moves planned, leaving out each end that is not finite.
+    MoveBox finiteMoveBox(float dt) const;
     void bounceOff(Particle& p, const RaycastHit2D& hit, const Affine2& toWorld, const Affine2& toLocal);
     void reportHits();
     void drawMesh(RenderBatch& batch, const SpriteMesh& mesh, const Affine2& toWorld, float unit) const;
