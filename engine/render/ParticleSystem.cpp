@@ -150,18 +150,19 @@ void ParticleSystem::emitBursts(double from, double to, bool includeFrom, const 
 
 namespace {
 
-bool finitePoint(Vec2 e) { return (std::fabs(e.x) <= FLT_MAX) & (std::fabs(e.y) <= FLT_MAX); }
+bool finitePoint(Vec2 e) { return std::isfinite(e.x) && std::isfinite(e.y); }
 
 } // namespace
 
 // Inline: it runs for every particle, and a call would cost more than its work. It grows without
-// asking of each end whether it is finite, only noting whether all were: the rare frame with an
-// end that is not has its box worked out again by finiteMoveBox, which leaves such ends out.
+// asking of each end whether it is finite, only keeping a sum that stays 0 while all are (x - x
+// is 0 for a finite x and not a number otherwise, which no addition undoes): the rare frame with
+// an end that is not has its box worked out again, leaving such ends out.
 inline void ParticleSystem::MoveBox::add(Vec2 from, Vec2 to) {
     ++moving;
     grow(from);
     grow(to);
-    finite &= finitePoint(from) & finitePoint(to);
+    zeroIfFinite += ((from.x - from.x) + (from.y - from.y)) + ((to.x - to.x) + (to.y - to.y));
 }
 
 void ParticleSystem::MoveBox::addFinite(Vec2 from, Vec2 to) {
@@ -170,14 +171,12 @@ void ParticleSystem::MoveBox::addFinite(Vec2 from, Vec2 to) {
     if (finitePoint(to)) grow(to);
 }
 
-ParticleSystem::MoveBox ParticleSystem::planMoves(float dt, Vec2 gravity, const Affine2& toWorld, bool boxed) {
+void ParticleSystem::planMoves(float dt, Vec2 gravity, const Affine2& toWorld) {
     const auto& ps = *particles_;
     auto& moves = *moves_;
     moves.resize(ps.size());
-    // One loop per space, so that no particle asks which space it is in. The box is the loop's
-    // own, so that it stays in registers.
+    // One loop per space, so that no particle asks which space it is in.
     const auto plan = [&](auto inWorld) {
-        MoveBox box;
         for (size_t i = 0; i < ps.size(); ++i) {
             const Particle& p = ps[i];
             Move& m = moves[i];
@@ -185,21 +184,29 @@ ParticleSystem::MoveBox ParticleSystem::planMoves(float dt, Vec2 gravity, const 
             m.to = p.position + m.velocity * dt;
             m.worldFrom = inWorld(p.position);
             m.worldTo = inWorld(m.to);
-            if (boxed && p.remaining - dt > 0) box.add(m.worldFrom, m.worldTo);
         }
-        return box;
     };
     // The transform is copied: a store into a move could otherwise alias it, and every particle
     // would load it again.
-    const MoveBox box = simulationSpace == Space::Local ? plan([world = toWorld](Vec2 q) { return world.apply(q); })
-                                                        : plan([](Vec2 q) { return q; });
-    return box.finite ? box : finiteMoveBox(dt);
+    if (simulationSpace == Space::Local)
+        plan([world = toWorld](Vec2 q) { return world.apply(q); });
+    else
+        plan([](Vec2 q) { return q; });
 }
 
-ParticleSystem::MoveBox ParticleSystem::finiteMoveBox(float dt) const {
+// A loop of its own, apart from the planning: with the transform's numbers out of the way, the
+// box's four sides stay in registers.
+ParticleSystem::MoveBox ParticleSystem::boxOfMoves(float dt) const {
+    const Particle* ps = particles_->data();
+    const Move* moves = moves_->data();
+    const size_t count = particles_->size();
     MoveBox box;
-    for (size_t i = 0; i < particles_->size(); ++i)
-        if ((*particles_)[i].remaining - dt > 0) box.addFinite((*moves_)[i].worldFrom, (*moves_)[i].worldTo);
+    for (size_t i = 0; i < count; ++i)
+        if (ps[i].remaining - dt > 0) box.add(moves[i].worldFrom, moves[i].worldTo);
+    if (box.zeroIfFinite == 0) return box;
+    box = {};
+    for (size_t i = 0; i < count; ++i)
+        if (ps[i].remaining - dt > 0) box.addFinite(moves[i].worldFrom, moves[i].worldTo);
     return box;
 }
 
@@ -230,7 +237,8 @@ void ParticleSystem::simulate(float dt) {
     // there) and the moves themselves come from the same list, which follows the particles as the
     // dead are swapped out.
     PhysicsSystem* physics = collision ? PhysicsSystem::current() : nullptr;
-    const MoveBox box = planMoves(dt, gravity, toWorld, physics != nullptr);
+    planMoves(dt, gravity, toWorld);
+    const MoveBox box = physics ? boxOfMoves(dt) : MoveBox{};
     std::optional<PhysicsSystem::SolidCaster> solids;
     if (physics && box.lo.x <= box.hi.x) solids.emplace(physics->solidCaster(box.lo, box.hi, collidesWith.bits, box.moving));
     const PhysicsSystem::SolidCaster* caster = solids ? &*solids : nullptr;

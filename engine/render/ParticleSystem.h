@@ -144,18 +144,20 @@ private:
     struct MoveBox {
         Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
         size_t moving = 0;
-        bool finite = true; // every end added was a finite number: none had to be left out
+        float zeroIfFinite = 0; // by add: 0 while every end added was finite, else not a number
         void add(Vec2 from, Vec2 to);
         void addFinite(Vec2 from, Vec2 to);
         void grow(Vec2 e) {
-            lo = {std::min(lo.x, e.x), std::min(lo.y, e.y)};
-            hi = {std::max(hi.x, e.x), std::max(hi.y, e.y)};
+            lo.x = std::min(lo.x, e.x);
+            lo.y = std::min(lo.y, e.y);
+            hi.x = std::max(hi.x, e.x);
+            hi.y = std::max(hi.y, e.y);
         }
     };
-    /// Fills `moves_` beside the particles; with `boxed`, the box round those that live on.
-    MoveBox planMoves(float dt, Vec2 gravity, const Affine2& toWorld, bool boxed);
-    /// The box of planMoves from the moves planned, leaving out each end that is not finite.
-    MoveBox finiteMoveBox(float dt) const;
+    /// Fills `moves_` beside the particles.
+    void planMoves(float dt, Vec2 gravity, const Affine2& toWorld);
+    /// The box round the moves planned of the particles that live on.
+    MoveBox boxOfMoves(float dt) const;
     void bounceOff(Particle& p, const RaycastHit2D& hit, const Affine2& toWorld, const Affine2& toLocal);
     void reportHits();
     void drawMesh(RenderBatch& batch, const SpriteMesh& mesh, const Affine2& toWorld, float unit) const;
