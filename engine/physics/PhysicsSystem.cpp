@@ -948,10 +948,11 @@ namespace {
 
 // The cell of `count` along one axis that holds `v`. It never decreases as `v` grows (the ends
 // take everything beyond them), so two boxes that meet always share a cell, wherever they lie.
-// (Truncation is the floor here: what falls below the first cell is taken by it anyway.)
+// (Truncation is the floor here: what falls below the first cell is taken by it anyway.) Clamped
+// as floats, without a branch; the first cell takes what is not a number (max(0, NaN) is 0).
 int cellOf(float v, float origin, float cellsPerUnit, int count) {
     const float cell = (v - origin) * cellsPerUnit;
-    return cell >= float(count - 1) ? count - 1 : cell > 0 ? static_cast<int>(cell) : 0;
+    return static_cast<int>(std::min(std::max(0.f, cell), float(count - 1)));
 }
 
 int cellsAlong(float side, float longest, int most) {
@@ -1033,7 +1034,8 @@ void PhysicsSystem::binCastCandidates(SolidCaster& caster, Vec2 lo, Vec2 hi) {
     });
 }
 
-PhysicsSystem::SolidCaster::CellRange PhysicsSystem::SolidCaster::cellsOf(Vec2 lo, Vec2 hi) const {
+// Inline, as are cellNear and candidatesOf: each particle's move asks them.
+inline PhysicsSystem::SolidCaster::CellRange PhysicsSystem::SolidCaster::cellsOf(Vec2 lo, Vec2 hi) const {
     return {cellOf(lo.x, origin_.x, cellsPerUnit_.x, columns_), cellOf(lo.y, origin_.y, cellsPerUnit_.y, rows_),
             cellOf(hi.x, origin_.x, cellsPerUnit_.x, columns_), cellOf(hi.y, origin_.y, cellsPerUnit_.y, rows_)};
 }
@@ -1043,14 +1045,14 @@ PhysicsSystem::SolidCaster::CellRange PhysicsSystem::SolidCaster::cellsOf(Vec2 l
 // one of those (the candidate's lowest cell is at most the box's highest, which is at most one
 // past its lowest), so that corner's cell lists it, once and in the tree's order. Longer segments
 // go over every candidate.
-int PhysicsSystem::SolidCaster::cellNear(Vec2 lo, Vec2 hi) const {
+inline int PhysicsSystem::SolidCaster::cellNear(Vec2 lo, Vec2 hi) const {
     if (!binned_) return -1;
     const CellRange r = cellsOf(lo, hi);
     if (r.x1 - r.x0 > 1 || r.y1 - r.y0 > 1) return -1;
     return r.y0 * columns_ + r.x0;
 }
 
-std::span<const int> PhysicsSystem::SolidCaster::candidatesOf(int cell) const {
+inline std::span<const int> PhysicsSystem::SolidCaster::candidatesOf(int cell) const {
     if (cell < 0) return system_->castEveryCandidate_;
     const std::vector<int>& start = system_->castCellStart_;
     return {system_->castCellItems_.data() + start[size_t(cell)], system_->castCellItems_.data() + start[size_t(cell) + 1]};
