@@ -948,10 +948,11 @@ namespace {
 
 // The cell of `count` along one axis that holds `v`. It never decreases as `v` grows (the ends
 // take everything beyond them), so two boxes that meet always share a cell, wherever they lie.
-// (Truncation is the floor here: what falls below the first cell is taken by it anyway.)
+// (Truncation is the floor here: what falls below the first cell is taken by it anyway.) Clamped
+// as floats, without a branch; the first cell takes what is not a number (max(0, NaN) is 0).
 int cellOf(float v, float origin, float cellsPerUnit, int count) {
     const float cell = (v - origin) * cellsPerUnit;
-    return cell >= float(count - 1) ? count - 1 : cell > 0 ? static_cast<int>(cell) : 0;
+    return static_cast<int>(std::min(std::max(0.f, cell), float(count - 1)));
 }
 
 int cellsAlong(float side, float longest, int most) {
@@ -988,9 +989,16 @@ PhysicsSystem::SolidCaster PhysicsSystem::solidCaster(Vec2 lo, Vec2 hi, uint32_t
     SolidCaster caster(*this, layerMask, !finite || castCandidates_.size() > finder.most);
     castEveryCandidate_.resize(castCandidates_.size());
     std::iota(castEveryCandidate_.begin(), castEveryCandidate_.end(), 0);
+    castEveryReach_ = {};
+    for (const CastCandidate& c : castCandidates_) castEveryReach_.add(fromB2(c.box.lowerBound), fromB2(c.box.upperBound));
     caster.binned_ = !caster.throughTree_ && castCandidates_.size() > kFewCastCandidates;
     if (caster.binned_) binCastCandidates(caster, lo, hi);
     return caster;
+}
+
+void PhysicsSystem::CastReach::add(Vec2 boxLo, Vec2 boxHi) {
+    lo = {std::min(lo.x, boxLo.x), std::min(lo.y, boxLo.y)};
+    hi = {std::max(hi.x, boxHi.x), std::max(hi.y, boxHi.y)};
 }
 
 void PhysicsSystem::binCastCandidates(SolidCaster& caster, Vec2 lo, Vec2 hi) {
@@ -1004,8 +1012,10 @@ void PhysicsSystem::binCastCandidates(SolidCaster& caster, Vec2 lo, Vec2 hi) {
                             caster.rows_ > 1 ? float(caster.rows_) / size.y : 0.f};
     // Counted into cell c + 2, summed, then filled through cell c + 1: each start moves up to its
     // cell's end, which is the next cell's start.
+    const size_t cells = size_t(caster.columns_) * size_t(caster.rows_);
     auto& start = castCellStart_;
-    start.assign(size_t(caster.columns_) * size_t(caster.rows_) + 2, 0);
+    start.assign(cells + 2, 0);
+    castCellReach_.assign(cells, {});
     const auto eachCandidate = [&](auto&& visit) {
         for (size_t i = 0; i < castCandidates_.size(); ++i) {
             const b2AABB& box = castCandidates_[i].box;
@@ -1017,10 +1027,15 @@ void PhysicsSystem::binCastCandidates(SolidCaster& caster, Vec2 lo, Vec2 hi) {
     eachCandidate([&](int, int cell) { ++start[size_t(cell) + 2]; });
     std::partial_sum(start.begin(), start.end(), start.begin());
     castCellItems_.resize(size_t(start.back()));
-    eachCandidate([&](int i, int cell) { castCellItems_[size_t(start[size_t(cell) + 1]++)] = i; });
+    eachCandidate([&](int i, int cell) {
+        castCellItems_[size_t(start[size_t(cell) + 1]++)] = i;
+        const b2AABB& box = castCandidates_[size_t(i)].box;
+        castCellReach_[size_t(cell)].add(fromB2(box.lowerBound), fromB2(box.upperBound));
+    });
 }
 
-PhysicsSystem::SolidCaster::CellRange PhysicsSystem::SolidCaster::cellsOf(Vec2 lo, Vec2 hi) const {
+// Inline, as are cellNear and candidatesOf: each particle's move asks them.
+inline PhysicsSystem::SolidCaster::CellRange PhysicsSystem::SolidCaster::cellsOf(Vec2 lo, Vec2 hi) const {
     return {cellOf(lo.x, origin_.x, cellsPerUnit_.x, columns_), cellOf(lo.y, origin_.y, cellsPerUnit_.y, rows_),
             cellOf(hi.x, origin_.x, cellsPerUnit_.x, columns_), cellOf(hi.y, origin_.y, cellsPerUnit_.y, rows_)};
 }
@@ -1030,11 +1045,15 @@ PhysicsSystem::SolidCaster::CellRange PhysicsSystem::SolidCaster::cellsOf(Vec2 l
 // one of those (the candidate's lowest cell is at most the box's highest, which is at most one
 // past its lowest), so that corner's cell lists it, once and in the tree's order. Longer segments
 // go over every candidate.
-std::span<const int> PhysicsSystem::SolidCaster::candidatesNear(Vec2 lo, Vec2 hi) const {
-    if (!binned_) return system_->castEveryCandidate_;
+inline int PhysicsSystem::SolidCaster::cellNear(Vec2 lo, Vec2 hi) const {
+    if (!binned_) return -1;
     const CellRange r = cellsOf(lo, hi);
-    if (r.x1 - r.x0 > 1 || r.y1 - r.y0 > 1) return system_->castEveryCandidate_;
-    const int cell = r.y0 * columns_ + r.x0;
+    if (r.x1 - r.x0 > 1 || r.y1 - r.y0 > 1) return -1;
+    return r.y0 * columns_ + r.x0;
+}
+
+inline std::span<const int> PhysicsSystem::SolidCaster::candidatesOf(int cell) const {
+    if (cell < 0) return system_->castEveryCandidate_;
     const std::vector<int>& start = system_->castCellStart_;
     return {system_->castCellItems_.data() + start[size_t(cell)], system_->castCellItems_.data() + start[size_t(cell) + 1]};
 }
@@ -1042,13 +1061,15 @@ std::span<const int> PhysicsSystem::SolidCaster::candidatesNear(Vec2 lo, Vec2 hi
 // The segment cast below runs from `from` to a point the rounding of its length and direction
 // may move a few float steps off `to`; the box around both ends with far more than that to spare
 // holds it. A candidate whose box misses that box is left out below, so with none left there is
-// nothing to hit — which is what most particle moves find, spared the square roots.
+// nothing to hit — which is what most particle moves find, spared the square roots. Most of them
+// miss the box around all of their cell's candidates too, and are told so by that one test.
 bool PhysicsSystem::SolidCaster::mayHit(Vec2 from, Vec2 to) const {
-    if (system_->castCandidates_.empty()) return false;
     const float spare = 1e-5f * (std::fabs(from.x) + std::fabs(from.y) + std::fabs(to.x) + std::fabs(to.y));
     const Vec2 lo{std::min(from.x, to.x) - spare, std::min(from.y, to.y) - spare};
     const Vec2 hi{std::max(from.x, to.x) + spare, std::max(from.y, to.y) + spare};
-    for (int i : candidatesNear(lo, hi)) {
+    const int cell = cellNear(lo, hi);
+    if ((cell < 0 ? system_->castEveryReach_ : system_->castCellReach_[size_t(cell)]).misses(lo, hi)) return false;
+    for (int i : candidatesOf(cell)) {
         const b2AABB& box = system_->castCandidates_[size_t(i)].box;
         if (!(box.lowerBound.x > hi.x || box.lowerBound.y > hi.y || lo.x > box.upperBound.x || lo.y > box.upperBound.y))
             return true;
@@ -1060,9 +1081,7 @@ bool PhysicsSystem::SolidCaster::mayHit(Vec2 from, Vec2 to) const {
 // at the nearest hit so far) misses, and a fixture outside its box is never hit, so testing the
 // listed ones whose box meets the segment reports the same hits in the same order. The grid
 // only leaves out candidates whose box misses the segment's.
-std::optional<RaycastHit2D> PhysicsSystem::SolidCaster::cast(Vec2 from, Vec2 to) const {
-    if (throughTree_) return system_->solidLinecast(from, to, layerMask_);
-    if (!mayHit(from, to)) return std::nullopt;
+std::optional<RaycastHit2D> PhysicsSystem::SolidCaster::castNear(Vec2 from, Vec2 to) const {
     const float length = Vec2::distance(from, to);
     if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
     SolidRayCollector ray(*system_, layerMask_, std::min(length, kLongestRay));
@@ -1073,7 +1092,7 @@ std::optional<RaycastHit2D> PhysicsSystem::SolidCaster::cast(Vec2 from, Vec2 to)
     input.p2 = engine::toB2(*end);
     input.maxFraction = 1.0f;
     const b2Vec2 lo = b2Min(input.p1, input.p2), hi = b2Max(input.p1, input.p2);
-    for (int i : candidatesNear(fromB2(lo), fromB2(hi))) {
+    for (int i : candidatesOf(cellNear(fromB2(lo), fromB2(hi)))) {
         const CastCandidate& c = system_->castCandidates_[size_t(i)];
         if (c.box.lowerBound.x > hi.x || c.box.lowerBound.y > hi.y || lo.x > c.box.upperBound.x || lo.y > c.box.upperBound.y)
             continue;

@@ -20,6 +20,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsSettings.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -74,7 +75,11 @@ public:
     /// it holds until the next solidCaster() call or a change to the colliders.
     class SolidCaster {
     public:
-        std::optional<RaycastHit2D> cast(Vec2 from, Vec2 to) const;
+        // Inline: most segments of a spray meet nothing, and are answered before any call.
+        std::optional<RaycastHit2D> cast(Vec2 from, Vec2 to) const {
+            if (throughTree_) return system_->solidLinecast(from, to, layerMask_);
+            return mayHit(from, to) ? castNear(from, to) : std::nullopt;
+        }
 
     private:
         friend class PhysicsSystem;
@@ -85,10 +90,14 @@ public:
         };
         /// The grid cells (columns x0..x1, rows y0..y1) that the box from `lo` to `hi` meets.
         CellRange cellsOf(Vec2 lo, Vec2 hi) const;
-        /// The candidates (their numbers, in the tree's order) that the box may meet.
-        std::span<const int> candidatesNear(Vec2 lo, Vec2 hi) const;
+        /// The cell whose list holds every candidate the box may meet; -1: only the whole list does.
+        int cellNear(Vec2 lo, Vec2 hi) const;
+        /// The candidates (their numbers, in the tree's order) of a cell, or all of them (-1).
+        std::span<const int> candidatesOf(int cell) const;
         /// False when no candidate can be hit by the segment (nothing is worked out along it).
         bool mayHit(Vec2 from, Vec2 to) const;
+        /// The cast itself, over the candidates near the segment.
+        std::optional<RaycastHit2D> castNear(Vec2 from, Vec2 to) const;
         PhysicsSystem* system_;
         uint32_t layerMask_;
         bool throughTree_; // the box holds too many colliders: a tree cast per segment is cheaper
@@ -198,6 +207,15 @@ private:
     // Its grid, row by row: cell c lists the candidates castCellItems_[castCellStart_[c] ..
     // castCellStart_[c + 1]), in the tree's order; castEveryCandidate_ lists them all.
     std::vector<int> castCellStart_, castCellItems_, castEveryCandidate_;
+    // The box around the candidates of each cell, and around all of them: a segment whose box
+    // misses it meets none of them (empty: the lowest corner above the highest).
+    struct CastReach {
+        Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+        void add(Vec2 boxLo, Vec2 boxHi);
+        bool misses(Vec2 boxLo, Vec2 boxHi) const { return lo.x > boxHi.x || lo.y > boxHi.y || boxLo.x > hi.x || boxLo.y > hi.y; }
+    };
+    std::vector<CastReach> castCellReach_;
+    CastReach castEveryReach_;
 };
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/render/RenderFields.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -105,7 +106,7 @@ void ParticleSystem::stop() {
 void ParticleSystem::spawn(const Affine2& toWorld) {
     Random& random = Engine::current().random();
     const float axis = 90.f + shapeRotation;
-    Vec2 position, heading = direction(axis);
+    Vec2 position, heading;
     switch (shape) {
     case Shape::Cone:
         position = direction(axis - 90.f) * random.range(-shapeRadius, shapeRadius);
@@ -120,6 +121,7 @@ void ParticleSystem::spawn(const Affine2& toWorld) {
     case Shape::Box: {
         const Vec2 local{random.range(-0.5f, 0.5f) * shapeBox.x, random.range(-0.5f, 0.5f) * shapeBox.y};
         position = Affine2::trs({}, shapeRotation, {1, 1}).apply(local);
+        heading = direction(axis);
         break;
     }
     }
@@ -148,22 +150,28 @@ void ParticleSystem::emitBursts(double from, double to, bool includeFrom, const 
 
 namespace {
 
-void growBox(Vec2& lo, Vec2& hi, Vec2 e) {
-    if (!std::isfinite(e.x) || !std::isfinite(e.y)) return;
-    lo = {std::min(lo.x, e.x), std::min(lo.y, e.y)};
-    hi = {std::max(hi.x, e.x), std::max(hi.y, e.y)};
-}
+bool finitePoint(Vec2 e) { return std::isfinite(e.x) && std::isfinite(e.y); }
 
 } // namespace
 
-// Inline: it runs for every particle, and a call would cost more than its work.
-inline void ParticleSystem::MoveBox::add(const Move& m) {
+// Inline: it runs for every particle, and a call would cost more than its work. It grows without
+// asking of each end whether it is finite, only keeping a sum that stays 0 while all are (x - x
+// is 0 for a finite x and not a number otherwise, which no addition undoes): the rare frame with
+// an end that is not has its box worked out again, leaving such ends out.
+inline void ParticleSystem::MoveBox::add(Vec2 from, Vec2 to) {
     ++moving;
-    growBox(lo, hi, m.worldFrom);
-    growBox(lo, hi, m.worldTo);
+    grow(from);
+    grow(to);
+    zeroIfFinite += ((from.x - from.x) + (from.y - from.y)) + ((to.x - to.x) + (to.y - to.y));
 }
 
-void ParticleSystem::planMoves(float dt, Vec2 gravity, const Affine2& toWorld, MoveBox* box) {
+void ParticleSystem::MoveBox::addFinite(Vec2 from, Vec2 to) {
+    ++moving;
+    if (finitePoint(from)) grow(from);
+    if (finitePoint(to)) grow(to);
+}
+
+void ParticleSystem::planMoves(float dt, Vec2 gravity, const Affine2& toWorld) {
     const auto& ps = *particles_;
     auto& moves = *moves_;
     moves.resize(ps.size());
@@ -176,7 +184,6 @@ void ParticleSystem::planMoves(float dt, Vec2 gravity, const Affine2& toWorld, M
             m.to = p.position + m.velocity * dt;
             m.worldFrom = inWorld(p.position);
             m.worldTo = inWorld(m.to);
-            if (box && p.remaining - dt > 0) box->add(m);
         }
     };
     // The transform is copied: a store into a move could otherwise alias it, and every particle
@@ -185,6 +192,22 @@ void ParticleSystem::planMoves(float dt, Vec2 gravity, const Affine2& toWorld, M
         plan([world = toWorld](Vec2 q) { return world.apply(q); });
     else
         plan([](Vec2 q) { return q; });
+}
+
+// A loop of its own, apart from the planning: with the transform's numbers out of the way, the
+// box's four sides stay in registers.
+ParticleSystem::MoveBox ParticleSystem::boxOfMoves(float dt) const {
+    const Particle* ps = particles_->data();
+    const Move* moves = moves_->data();
+    const size_t count = particles_->size();
+    MoveBox box;
+    for (size_t i = 0; i < count; ++i)
+        if (ps[i].remaining - dt > 0) box.add(moves[i].worldFrom, moves[i].worldTo);
+    if (box.zeroIfFinite == 0) return box;
+    box = {};
+    for (size_t i = 0; i < count; ++i)
+        if (ps[i].remaining - dt > 0) box.addFinite(moves[i].worldFrom, moves[i].worldTo);
+    return box;
 }
 
 void ParticleSystem::bounceOff(Particle& p, const RaycastHit2D& hit, const Affine2& toWorld, const Affine2& toLocal) {
@@ -214,8 +237,8 @@ void ParticleSystem::simulate(float dt) {
     // there) and the moves themselves come from the same list, which follows the particles as the
     // dead are swapped out.
     PhysicsSystem* physics = collision ? PhysicsSystem::current() : nullptr;
-    MoveBox box;
-    planMoves(dt, gravity, toWorld, physics ? &box : nullptr);
+    planMoves(dt, gravity, toWorld);
+    const MoveBox box = physics ? boxOfMoves(dt) : MoveBox{};
     std::optional<PhysicsSystem::SolidCaster> solids;
     if (physics && box.lo.x <= box.hi.x) solids.emplace(physics->solidCaster(box.lo, box.hi, collidesWith.bits, box.moving));
     const PhysicsSystem::SolidCaster* caster = solids ? &*solids : nullptr;
@@ -287,19 +310,26 @@ void ParticleSystem::reportHits() {
 Bounds ParticleSystem::bounds() const {
     const Vec3 p = transform().position();
     if (particles_->empty()) return {p, {}};
-    const bool local = simulationSpace == Space::Local;
-    const Affine2 toWorld = transform().localToWorld();
-    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-    float biggest = 0;
-    for (const Particle& q : *particles_) {
-        const Vec2 w = local ? toWorld.apply(q.position) : q.position;
-        lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
-        hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
-        biggest = std::max(biggest, q.size);
-    }
+    struct Reach {
+        Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+        float biggest = 0;
+    };
+    // One loop per space, so that no particle asks which space it is in.
+    const auto reach = [&](auto inWorld) {
+        Reach r;
+        for (const Particle& q : *particles_) {
+            const Vec2 w = inWorld(q.position);
+            r.lo = {std::min(r.lo.x, w.x), std::min(r.lo.y, w.y)};
+            r.hi = {std::max(r.hi.x, w.x), std::max(r.hi.y, w.y)};
+            r.biggest = std::max(r.biggest, q.size);
+        }
+        return r;
+    };
+    const Reach r = simulationSpace == Space::Local ? reach([world = transform().localToWorld()](Vec2 q) { return world.apply(q); })
+                                                    : reach([](Vec2 q) { return q; });
     // A particle's sprite reaches at most its size from the centre (a corner pivot); a dot half of it.
-    const Vec2 pad{biggest, biggest};
-    return Bounds::fromMinMax({lo - pad, p.z}, {hi + pad, p.z});
+    const Vec2 pad{r.biggest, r.biggest};
+    return Bounds::fromMinMax({r.lo - pad, p.z}, {r.hi + pad, p.z});
 }
 
 namespace {

@@ -34,6 +34,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_set>
@@ -138,14 +139,25 @@ private:
     struct Move {
         Vec2 velocity, to, worldFrom, worldTo;
     };
-    // The box round the segments of the particles that live on, and how many they are.
+    // The box round the segments of the particles that live on (ends that are not finite numbers
+    // left out), and how many they are.
     struct MoveBox {
         Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
         size_t moving = 0;
-        void add(const Move& m);
+        float zeroIfFinite = 0; // by add: 0 while every end added was finite, else not a number
+        void add(Vec2 from, Vec2 to);
+        void addFinite(Vec2 from, Vec2 to);
+        void grow(Vec2 e) {
+            lo.x = std::min(lo.x, e.x);
+            lo.y = std::min(lo.y, e.y);
+            hi.x = std::max(hi.x, e.x);
+            hi.y = std::max(hi.y, e.y);
+        }
     };
-    /// Fills `moves_` beside the particles; `box`, when given, grows round those that live on.
-    void planMoves(float dt, Vec2 gravity, const Affine2& toWorld, MoveBox* box);
+    /// Fills `moves_` beside the particles.
+    void planMoves(float dt, Vec2 gravity, const Affine2& toWorld);
+    /// The box round the moves planned of the particles that live on.
+    MoveBox boxOfMoves(float dt) const;
     void bounceOff(Particle& p, const RaycastHit2D& hit, const Affine2& toWorld, const Affine2& toLocal);
     void reportHits();
     void drawMesh(RenderBatch& batch, const SpriteMesh& mesh, const Affine2& toWorld, float unit) const;

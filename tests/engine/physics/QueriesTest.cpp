@@ -272,6 +272,42 @@ TEST_F(SolidLinecast, ACasterFindsHitsRightAtTheEndOfAMoveFarFromTheOrigin) {
         }
 }
 
+TEST_F(SolidLinecast, ACasterSortingItsCollidersFindsHitsRightAtTheirFacesFromEverySide) {
+    // A lattice of small teeth, sorted into cells, and short moves towards each tooth from each
+    // side ending a little short of its face, on it, or a little past it: a cell that told a move
+    // nothing was near it when a tooth was would show here.
+    for (int i = 0; i < 20; ++i) box(("Tooth" + std::to_string(i)).c_str(), {float(i % 5) * 1.1f + 10, float(i / 5) * 0.9f + 10}, {0.3f, 0.2f});
+    std::vector<std::pair<Vec2, Vec2>> moves;
+    for (int i = 0; i < 20; ++i) {
+        const Vec2 centre{float(i % 5) * 1.1f + 10, float(i / 5) * 0.9f + 10};
+        for (const Vec2 side : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+            const float face = side.x != 0 ? 0.15f : 0.1f;
+            for (float past : {-0.01f, -1e-6f, 0.f, 1e-6f, 0.01f, 0.05f, 0.12f}) {
+                const Vec2 to = centre + side * (face + past), from = to + side * 0.2f;
+                moves.push_back({from, to});
+                moves.push_back({from + Vec2{side.y, side.x} * 0.14f, to + Vec2{side.y, side.x} * 0.14f}); // near a corner
+            }
+        }
+    }
+    Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+    for (const auto& [from, to] : moves)
+        for (Vec2 e : {from, to}) {
+            lo = {std::min(lo.x, e.x), std::min(lo.y, e.y)};
+            hi = {std::max(hi.x, e.x), std::max(hi.y, e.y)};
+        }
+    const auto caster = physics->solidCaster(lo, hi, Physics2D::kAllLayers, moves.size());
+    int hits = 0;
+    for (const auto& [from, to] : moves) {
+        std::ostringstream what;
+        what << "(" << from.x << ", " << from.y << ") -> (" << to.x << ", " << to.y << ")";
+        const auto want = linecastThenRaycastAll(from, to, Physics2D::kAllLayers);
+        hits += want.has_value();
+        expectSameHit(caster.cast(from, to), want, what.str());
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(hits, 100) << "the moves reaching a face hit it";
+}
+
 TEST_F(SolidLinecast, MatchesLinecastThenRaycastAllAcrossTheField) {
     // Segments from a lattice of starts in sixteen headings, short (a particle's frame) and long,
     // with and without the triggers reported, for every layer and with the rocks' layer left out.

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace engine;
 using render_test::RenderFixture;
@@ -244,6 +247,61 @@ TEST(ParticleSystemTest, CollidingParticlesBounceAndReportTheirEmitterOncePerFra
     std::vector<std::string> both = log.emitters;
     std::sort(both.begin(), both.end());
     EXPECT_EQ(both, (std::vector<std::string>{"asphalt", "cement"}));
+}
+
+TEST(ParticleSystemTest, EachParticleBouncesAsItsOwnCastWouldAmongParticlesFlungBeyondTheFloats) {
+    // A shower over a field of small ledges (enough of them to be sorted into cells), and a few
+    // particles thrown infinitely fast or at no number at all: their moves reach nowhere, and must
+    // not change what the others meet.
+    RenderFixture f;
+    auto* physics = static_cast<PhysicsSystem*>(&f.eng->addSubsystem(std::make_unique<PhysicsSystem>(*f.eng)));
+    for (int i = 0; i < 30; ++i) {
+        GameObject& ledge = f.eng->world().createObject("ledge" + std::to_string(i));
+        ledge.transform().setPosition({float(i % 6) * 1.3f - 3.f, float(i / 6) * 0.9f - 2.f, 0});
+        ledge.addComponent<BoxCollider2D>().setSize({0.7f, 0.2f});
+    }
+    ParticleSystem& ps = emitter(f, "shower", {0, 0.5f, 0});
+    ps.simulationSpace = ParticleSystem::Space::World;
+    ps.shape = ParticleSystem::Shape::Box;
+    ps.shapeBox = {9, 6};
+    ps.startSpeed = {0.5f, 3};
+    ps.gravityModifier = 1;
+    ps.emissionEnabled = false;
+    ps.collision = true;
+    f.eng.frames(1); // the ledges join the physics world
+    const struct {
+        const char* what;
+        ParticleSystem::Range speed;
+        int count;
+    } throws[] = {{"the shower", {0.5f, 3}, 150}, {"infinitely fast", {INFINITY, INFINITY}, 3},
+                  {"at no number", {NAN, NAN}, 3}, {"the shower again", {0.5f, 3}, 150}};
+    for (const auto& t : throws) {
+        ps.startSpeed = t.speed;
+        ps.emit(t.count);
+    }
+    constexpr float dt = 1.f / 60;
+    int bounced = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        std::vector<std::optional<Vec2>> expected; // where each finite particle should end
+        for (const auto& p : ps.particles()) {
+            const Vec2 velocity = p.velocity + Physics2D::gravity() * dt, to = p.position + velocity * dt;
+            if (!std::isfinite(to.x) || !std::isfinite(to.y) || !std::isfinite(p.position.x) || !std::isfinite(p.position.y)) {
+                expected.emplace_back();
+                continue;
+            }
+            const auto hit = physics->solidLinecast(p.position, to, ps.collidesWith.bits);
+            bounced += hit.has_value();
+            expected.push_back(hit ? hit->point + hit->normal * 1e-3f : to);
+        }
+        ps.simulate(dt);
+        ASSERT_EQ(ps.particles().size(), expected.size()) << "frame " << frame;
+        for (size_t i = 0; i < expected.size(); ++i)
+            if (expected[i]) {
+                EXPECT_EQ(ps.particles()[i].position, *expected[i]) << "frame " << frame << ", particle " << i;
+            }
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(bounced, 100) << "the shower meets the ledges";
 }
 
 TEST(ParticleSystemTest, DrawsEachParticleAndCoversThemInItsBounds) {
