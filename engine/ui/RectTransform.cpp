@@ -13,6 +13,9 @@ namespace {
 
 FloatRect centredRect(Vec2 size) { return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}; }
 
+// Bit for bit, so that -0 replacing 0 counts as a change.
+template <class T> bool sameBits(const T& x, const T& y) { return std::memcmp(&x, &y, sizeof(T)) == 0; }
+
 } // namespace
 
 void RectTransform::describe(TypeBuilder<RectTransform>& t) {
@@ -62,7 +65,10 @@ Vec2 RectTransform::syncedPosition(const FloatRect& parent) const {
     const Vec2 reference = anchorReference(parent);
     const Vec2 want = reference + anchoredPosition_;
     if (local.x != want.x || local.y != want.y) t.setLocalPosition({want, local.z});
-    s = {true, want, reference};
+    if (!s.valid || !sameBits(s.written, want) || !sameBits(s.reference, reference)) {
+        s = {true, want, reference};
+        ++syncs_;
+    }
     return want;
 }
 
@@ -108,15 +114,8 @@ RectTransform::Placement RectTransform::placeInCanvas(const GameObject& child, c
     return out;
 }
 
-namespace {
-
 static_assert(sizeof(RectTransform::Placement) == 10 * sizeof(float), "compared bit for bit: no padding");
 static_assert(sizeof(RectTransform::KeptPlacement::Inputs) == 22 * sizeof(float), "compared bit for bit: no padding");
-
-// Bit for bit, so that -0 replacing 0 counts as a change.
-template <class T> bool sameBits(const T& x, const T& y) { return std::memcmp(&x, &y, sizeof(T)) == 0; }
-
-} // namespace
 
 bool RectTransform::placeKept(const GameObject& child, const RectTransform* r, const Placement& parent, bool parentMoved,
                               KeptPlacement& kept) {
@@ -141,6 +140,13 @@ bool RectTransform::placeKept(const GameObject& child, const RectTransform* r, c
     const bool moved = !kept.valid || !sameBits(at, kept.at);
     kept = {true, inputs(), at}; // taken after placing: placing may have written the Transform
     return moved;
+}
+
+bool RectTransform::sameFields(const RectTransform* r, const KeptPlacement& kept) {
+    if (!r) return true;
+    const KeptPlacement::Inputs& in = kept.from;
+    return sameBits(r->anchorMin, in.anchorMin) && sameBits(r->anchorMax, in.anchorMax) && sameBits(r->pivot, in.pivot) &&
+           sameBits(r->sizeDelta, in.sizeDelta) && sameBits(r->anchoredPosition_, in.anchoredPosition);
 }
 
 RectTransform::Placement RectTransform::placementOf(const GameObject& object) {

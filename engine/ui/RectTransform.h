@@ -101,6 +101,12 @@ public:
     /// else the child placed afresh into `kept`. Whether the placement differs from the last one.
     static bool placeKept(const GameObject& child, const RectTransform* rect, const Placement& parent, bool parentMoved,
                           KeptPlacement& kept);
+    /// Whether the child's own fields (null: it has none) read as when `kept` was made. The rest
+    /// of what placing reads lies in its Transform and in what placing last wrote there.
+    static bool sameFields(const RectTransform* rect, const KeptPlacement& kept);
+    /// Grows whenever placing leaves an element another record of what it wrote into its
+    /// Transform: while this and Transform::edits() stand still, the fields are all that can move one.
+    static uint64_t syncs() { return syncs_; }
 
     static void describe(TypeBuilder<RectTransform>& t);
 
@@ -117,6 +123,7 @@ private:
         Vec2 reference; // the anchor reference it was written for
     };
     mutable RuntimeOnly<Synced> synced_;
+    static inline uint64_t syncs_ = 0;
 };
 
 } // namespace engine
