@@ -115,38 +115,28 @@ RectTransform::Placement RectTransform::placeInCanvas(const GameObject& child, c
 }
 
 static_assert(sizeof(RectTransform::Placement) == 10 * sizeof(float), "compared bit for bit: no padding");
-static_assert(sizeof(RectTransform::KeptPlacement::Inputs) == 22 * sizeof(float), "compared bit for bit: no padding");
 
 bool RectTransform::placeKept(const GameObject& child, const RectTransform* r, const Placement& parent, bool parentMoved,
                               KeptPlacement& kept) {
-    auto inputs = [&] {
-        const Transform& t = child.transform();
-        KeptPlacement::Inputs in{t.localPosition(), t.localRotation(), t.localScale()};
-        if (r) {
-            const Synced& s = *r->synced_;
-            in.anchorMin = r->anchorMin;
-            in.anchorMax = r->anchorMax;
-            in.pivot = r->pivot;
-            in.sizeDelta = r->sizeDelta;
-            in.anchoredPosition = r->anchoredPosition_;
-            in.written = s.written;
-            in.reference = s.reference;
-            in.synced = s.valid ? 1.f : 0.f;
-        }
-        return in;
-    };
-    if (kept.valid && !parentMoved && sameBits(inputs(), kept.from)) return false;
+    if (kept.valid && !parentMoved && readsAsKept(child.transform(), r, kept)) return false;
     const Placement at = placeInCanvas(child, r, parent);
     const bool moved = !kept.valid || !sameBits(at, kept.at);
-    kept = {true, inputs(), at}; // taken after placing: placing may have written the Transform
+    // Taken after placing: placing may have written the Transform.
+    const Transform& t = child.transform();
+    kept = {true, {t.localPosition(), t.localRotation(), t.localScale()}, at};
+    if (r) {
+        KeptPlacement::Inputs& in = kept.from;
+        const Synced& s = *r->synced_;
+        in.anchorMin = r->anchorMin;
+        in.anchorMax = r->anchorMax;
+        in.pivot = r->pivot;
+        in.sizeDelta = r->sizeDelta;
+        in.anchoredPosition = r->anchoredPosition_;
+        in.written = s.written;
+        in.reference = s.reference;
+        in.synced = s.valid ? 1.f : 0.f;
+    }
     return moved;
-}
-
-bool RectTransform::sameFields(const RectTransform* r, const KeptPlacement& kept) {
-    if (!r) return true;
-    const KeptPlacement::Inputs& in = kept.from;
-    return sameBits(r->anchorMin, in.anchorMin) && sameBits(r->anchorMax, in.anchorMax) && sameBits(r->pivot, in.pivot) &&
-           sameBits(r->sizeDelta, in.sizeDelta) && sameBits(r->anchoredPosition_, in.anchoredPosition);
 }
 
 RectTransform::Placement RectTransform::placementOf(const GameObject& object) {

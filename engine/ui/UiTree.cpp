@@ -47,8 +47,10 @@ const RectTransform::Placement& UiTree::placeAt(size_t i, bool still) const {
         p.kept.at = at;
     } else {
         const Placed& parent = placed_[e.parent];
-        if (still && !parent.moved && RectTransform::sameFields(e.rect, p.kept)) p.moved = false;
-        else p.moved = RectTransform::placeKept(*e.object, e.rect, parent.kept.at, parent.moved, p.kept);
+        const bool rests = p.kept.valid && !parent.moved &&
+                           (still ? RectTransform::sameFields(e.rect, p.kept)
+                                  : RectTransform::readsAsKept(e.object->transform(), e.rect, p.kept));
+        p.moved = !rests && RectTransform::placeKept(*e.object, e.rect, parent.kept.at, parent.moved, p.kept);
     }
     return p.kept.at;
 }
