@@ -73,7 +73,8 @@ private:
         bool moved = false; // in this pass: its children must be placed again
     };
 
-    // Transform::edits() and RectTransform::syncs() at a moment; {0, 0} stands for none.
+    // Transform::edits() and RectTransform::syncs() at a moment, the edits counted from 1 so that
+    // no moment reads as {0, 0}, which stands for none.
     struct Stillness {
         uint64_t edits = 0, syncs = 0;
         bool operator==(const Stillness&) const = default;
@@ -93,8 +94,9 @@ private:
     std::vector<Graphic*> graphics_;
     std::vector<RepaintListener> repaintListeners_;
     mutable std::vector<Placed> placed_; // one per element
-    // What the last pass left behind when it touched no Transform, else none: a canvas that
-    // rests under a moving world is then placed by reading each element's own fields alone.
+    // The moment the last pass ended if it touched no Transform, else none. The pointer pass
+    // comes after the frame's drawing with, most often, no Transform touched between: it then
+    // places each element by reading its own fields alone.
     mutable Stillness still_;
 };
 
