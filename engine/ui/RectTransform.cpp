@@ -13,6 +13,9 @@ namespace {
 
 FloatRect centredRect(Vec2 size) { return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}; }
 
+// Bit for bit, so that -0 replacing 0 counts as a change.
+template <class T> bool sameBits(const T& x, const T& y) { return std::memcmp(&x, &y, sizeof(T)) == 0; }
+
 } // namespace
 
 void RectTransform::describe(TypeBuilder<RectTransform>& t) {
@@ -62,7 +65,10 @@ Vec2 RectTransform::syncedPosition(const FloatRect& parent) const {
     const Vec2 reference = anchorReference(parent);
     const Vec2 want = reference + anchoredPosition_;
     if (local.x != want.x || local.y != want.y) t.setLocalPosition({want, local.z});
-    s = {true, want, reference};
+    if (!s.valid || !sameBits(s.written, want) || !sameBits(s.reference, reference)) {
+        s = {true, want, reference};
+        ++syncs_;
+    }
     return want;
 }
 
@@ -108,38 +114,28 @@ RectTransform::Placement RectTransform::placeInCanvas(const GameObject& child, c
     return out;
 }
 
-namespace {
-
 static_assert(sizeof(RectTransform::Placement) == 10 * sizeof(float), "compared bit for bit: no padding");
-static_assert(sizeof(RectTransform::KeptPlacement::Inputs) == 22 * sizeof(float), "compared bit for bit: no padding");
-
-// Bit for bit, so that -0 replacing 0 counts as a change.
-template <class T> bool sameBits(const T& x, const T& y) { return std::memcmp(&x, &y, sizeof(T)) == 0; }
-
-} // namespace
 
 bool RectTransform::placeKept(const GameObject& child, const RectTransform* r, const Placement& parent, bool parentMoved,
                               KeptPlacement& kept) {
-    auto inputs = [&] {
-        const Transform& t = child.transform();
-        KeptPlacement::Inputs in{t.localPosition(), t.localRotation(), t.localScale()};
-        if (r) {
-            const Synced& s = *r->synced_;
-            in.anchorMin = r->anchorMin;
-            in.anchorMax = r->anchorMax;
-            in.pivot = r->pivot;
-            in.sizeDelta = r->sizeDelta;
-            in.anchoredPosition = r->anchoredPosition_;
-            in.written = s.written;
-            in.reference = s.reference;
-            in.synced = s.valid ? 1.f : 0.f;
-        }
-        return in;
-    };
-    if (kept.valid && !parentMoved && sameBits(inputs(), kept.from)) return false;
+    if (kept.valid && !parentMoved && readsAsKept(child.transform(), r, kept)) return false;
     const Placement at = placeInCanvas(child, r, parent);
     const bool moved = !kept.valid || !sameBits(at, kept.at);
-    kept = {true, inputs(), at}; // taken after placing: placing may have written the Transform
+    // Taken after placing: placing may have written the Transform.
+    const Transform& t = child.transform();
+    kept = {true, {t.localPosition(), t.localRotation(), t.localScale()}, at};
+    if (r) {
+        KeptPlacement::Inputs& in = kept.from;
+        const Synced& s = *r->synced_;
+        in.anchorMin = r->anchorMin;
+        in.anchorMax = r->anchorMax;
+        in.pivot = r->pivot;
+        in.sizeDelta = r->sizeDelta;
+        in.anchoredPosition = r->anchoredPosition_;
+        in.written = s.written;
+        in.reference = s.reference;
+        in.synced = s.valid ? 1.f : 0.f;
+    }
     return moved;
 }
 

@@ -20,6 +20,8 @@
 #include "engine/render/RenderBackend.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 
 namespace engine {
 
@@ -101,6 +103,15 @@ public:
     /// else the child placed afresh into `kept`. Whether the placement differs from the last one.
     static bool placeKept(const GameObject& child, const RectTransform* rect, const Placement& parent, bool parentMoved,
                           KeptPlacement& kept);
+    /// Whether the child's own fields (null: it has none) read as when `kept` was made. The rest
+    /// of what placing reads lies in its Transform and in what placing last wrote there.
+    static bool sameFields(const RectTransform* rect, const KeptPlacement& kept);
+    /// Whether placing the child (its Transform, its rect) again would read what `kept` was made
+    /// from, bit for bit.
+    static bool readsAsKept(const Transform& child, const RectTransform* rect, const KeptPlacement& kept);
+    /// Grows whenever placing leaves an element another record of what it wrote into its
+    /// Transform: while this and Transform::edits() stand still, the fields are all that can move one.
+    static uint64_t syncs() { return syncs_; }
 
     static void describe(TypeBuilder<RectTransform>& t);
 
@@ -117,6 +128,29 @@ private:
         Vec2 reference; // the anchor reference it was written for
     };
     mutable RuntimeOnly<Synced> synced_;
+    static inline uint64_t syncs_ = 0;
 };
+
+// Inline: every pass asks them of every element, and most elements rest. Bit for bit, so that
+// -0 replacing 0 counts as a change.
+inline bool RectTransform::sameFields(const RectTransform* r, const KeptPlacement& kept) {
+    if (!r) return true;
+    const KeptPlacement::Inputs& in = kept.from;
+    auto same = [](Vec2 a, Vec2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); };
+    return same(r->anchorMin, in.anchorMin) && same(r->anchorMax, in.anchorMax) && same(r->pivot, in.pivot) &&
+           same(r->sizeDelta, in.sizeDelta) && same(r->anchoredPosition_, in.anchoredPosition);
+}
+
+inline bool RectTransform::readsAsKept(const Transform& t, const RectTransform* r, const KeptPlacement& kept) {
+    const KeptPlacement::Inputs& in = kept.from;
+    if (!Transform::sameBits(t.localPosition(), in.position) ||
+        std::bit_cast<uint32_t>(t.localRotation()) != std::bit_cast<uint32_t>(in.rotation) ||
+        !Transform::sameBits(t.localScale(), in.scale) || !sameFields(r, kept))
+        return false;
+    if (!r) return true;
+    const Synced& s = *r->synced_;
+    return std::bit_cast<uint64_t>(s.written) == std::bit_cast<uint64_t>(in.written) &&
+           std::bit_cast<uint64_t>(s.reference) == std::bit_cast<uint64_t>(in.reference) && s.valid == (in.synced != 0);
+}
 
 } // namespace engine

@@ -37,7 +37,7 @@ void UiTree::add(GameObject& object, int parent) {
 }
 
 // The canvas's own object is placed afresh every pass: what places it lies outside the tree.
-const RectTransform::Placement& UiTree::placeAt(size_t i) const {
+const RectTransform::Placement& UiTree::placeAt(size_t i, bool still) const {
     const Element& e = elements_[i];
     Placed& p = placed_[i];
     if (e.parent < 0) {
@@ -47,7 +47,10 @@ const RectTransform::Placement& UiTree::placeAt(size_t i) const {
         p.kept.at = at;
     } else {
         const Placed& parent = placed_[e.parent];
-        p.moved = RectTransform::placeKept(*e.object, e.rect, parent.kept.at, parent.moved, p.kept);
+        const bool rests = p.kept.valid && !parent.moved &&
+                           (still ? RectTransform::sameFields(e.rect, p.kept)
+                                  : RectTransform::readsAsKept(e.object->transform(), e.rect, p.kept));
+        p.moved = !rests && RectTransform::placeKept(*e.object, e.rect, parent.kept.at, parent.moved, p.kept);
     }
     return p.kept.at;
 }

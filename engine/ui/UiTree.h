@@ -7,7 +7,8 @@
 // no component came, went, or was enabled or disabled. Each element's placement is kept too, with
 // every bit it was worked out from (its parent's placement, RectTransform::placeKept): a
 // pass places again only what moved, or lies in something that moved, and gives the very floats
-// placing everything afresh would.
+// placing everything afresh would. Between passes that find no Transform touched anywhere, an
+// element is known to stand where it was from its own fields alone.
 //
 //   UiTree::current(kept, canvas)   `kept` while it still describes the canvas, else a new tree
 //   place(visit)                    visit(element, placement) for each element in drawing order
@@ -58,7 +59,12 @@ public:
     /// Places each element from its parent's placement and visits it, parents before children:
     /// what a walk of the canvas top down does.
     template <class F> void place(F&& visit) const {
-        for (size_t i = 0; i < elements_.size(); ++i) visit(elements_[i], placeAt(i));
+        const Stillness before = stillness();
+        const bool still = still_ == before;
+        for (size_t i = 0; i < elements_.size(); ++i) visit(elements_[i], placeAt(i, still && stillness() == before));
+        // Only a pass that touched no Transform leaves every element's Transform as its kept
+        // placement read it.
+        still_ = stillness() == before ? before : Stillness{};
     }
 
 private:
@@ -67,10 +73,20 @@ private:
         bool moved = false; // in this pass: its children must be placed again
     };
 
+    // Transform::edits() and RectTransform::syncs() at a moment, the edits counted from 1 so that
+    // no moment reads as {0, 0}, which stands for none.
+    struct Stillness {
+        uint64_t edits = 0, syncs = 0;
+        bool operator==(const Stillness&) const = default;
+    };
+    static Stillness stillness() { return {Transform::edits() + 1, RectTransform::syncs()}; }
+
     explicit UiTree(Canvas& canvas);
     void add(GameObject& object, int parent);
-    /// Element i placed as it stands now; its parent must have been placed in this pass.
-    const RectTransform::Placement& placeAt(size_t i) const;
+    /// Element i placed as it stands now; its parent must have been placed in this pass. `still`:
+    /// no Transform was touched since the last pass, so only the element's own fields can have
+    /// moved it.
+    const RectTransform::Placement& placeAt(size_t i, bool still) const;
 
     Ref<Canvas> canvas_;
     uint64_t stamp_ = 0;
@@ -78,6 +94,10 @@ private:
     std::vector<Graphic*> graphics_;
     std::vector<RepaintListener> repaintListeners_;
     mutable std::vector<Placed> placed_; // one per element
+    // The moment the last pass ended if it touched no Transform, else none. The pointer pass
+    // comes after the frame's drawing with, most often, no Transform touched between: it then
+    // places each element by reading its own fields alone.
+    mutable Stillness still_;
 };
 
 } // namespace engine

@@ -169,6 +169,25 @@ TEST_P(UiTreeChange, PlacesEveryElementAsAFreshTreeDoes) {
     }
 }
 
+// The same with the world moving all the while: a Transform outside the canvas is touched before
+// every pass, so no pass may take the canvas for resting.
+TEST_P(UiTreeChange, PlacesEveryElementAsAFreshTreeDoesWhileTheWorldMoves) {
+    GameObject& mover = world().createObject("Mover");
+    auto nudge = [&, x = 0.f]() mutable { mover.transform().setLocalPosition({x += 1, 0, 0}); };
+    Canvas& c = *canvas->getComponent<Canvas>();
+    auto kept = UiTree::current(nullptr, c);
+    placements(*kept);
+    GetParam().apply(*this);
+    for (int frames = 0; frames < 2; ++frames) {
+        nudge();
+        kept = UiTree::current(kept, c);
+        const std::vector<std::string> now = placements(*kept);
+        nudge();
+        EXPECT_EQ(now, placements(*UiTree::current(nullptr, c))) << GetParam().what;
+        frame();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Changes, UiTreeChange,
     ::testing::Values(
@@ -234,6 +253,34 @@ INSTANTIATE_TEST_SUITE_P(
         for (char ch : info.param.what) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return name;
     });
+
+// A pass whose visitor moves what it has already passed (or writes the fields of what comes
+// next) leaves the next pass to find it moved.
+TEST_F(UiTreeTest, WhatAPassesVisitorMovesIsPlacedAnewByTheNextPass) {
+    struct Case {
+        std::string what;
+        std::function<void(UiTreeTest&)> duringPass;
+    };
+    const Case cases[] = {
+        {"an element passed moved", [](UiTreeTest& t) { t.obj('P')->transform().setLocalPosition({-300, 0, 0}); }},
+        {"an element passed scaled", [](UiTreeTest& t) { t.obj('A')->transform().setLocalScale({2, 2, 1}); }},
+        {"an element passed resized", [](UiTreeTest& t) { t.obj('P')->getComponent<RectTransform>()->sizeDelta = {90, 90}; }},
+        {"an element to come moved by its anchored position",
+         [](UiTreeTest& t) { t.obj('C')->getComponent<RectTransform>()->setAnchoredPosition({40, 40}); }},
+    };
+    Canvas& c = *canvas->getComponent<Canvas>();
+    for (const Case& k : cases) {
+        auto kept = UiTree::current(nullptr, c);
+        placements(*kept);
+        placements(*kept); // a resting pass
+        bool done = false;
+        kept->place([&](const UiTree::Element& e, const RectTransform::Placement&) {
+            if (!done && e.object == b) k.duringPass(*this), done = true;
+        });
+        EXPECT_EQ(placements(*kept), placements(*UiTree::current(nullptr, c))) << k.what;
+        frame();
+    }
+}
 
 TEST_F(UiTreeTest, ElementsAreKeptWhileOnlyPositionsTextsAndColoursChange) {
     Canvas& c = *canvas->getComponent<Canvas>();
