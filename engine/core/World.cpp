@@ -210,12 +210,33 @@ bool World::wokenByMove(HookSlot& slot) {
     return true;
 }
 
+namespace {
+
+// The sweep comes after the drawing and UI passes, which have pushed the components out of the
+// cache, and each callback touches its own component and object first. Asking for those a few
+// slots ahead lets their fetch overlap the callbacks before them; a prefetch changes no state.
+constexpr size_t kComponentAhead = 4, kObjectAhead = 2;
+
+void prefetchComponent(const Component* c) {
+    if (c) __builtin_prefetch(c);
+}
+
+void prefetchObject(const Component* c) {
+    if (!c) return;
+    __builtin_prefetch(&c->gameObject());
+    __builtin_prefetch(&c->gameObject().transform());
+}
+
+} // namespace
+
 template <class Call>
 void World::dispatch(std::vector<HookSlot>& list, const char* what, Call call) {
     // Components that start taking part during the sweep wait for the next one; one woken
     // during it runs in its place when the sweep gets there.
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
+        if (i + kComponentAhead < list.size()) prefetchComponent(list[i + kComponentAhead].running);
+        if (i + kObjectAhead < list.size()) prefetchObject(list[i + kObjectAhead].running);
         Component* c = list[i].running;
         if (!c) {
             if (!wokenByMove(list[i])) continue;
