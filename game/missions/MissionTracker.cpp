@@ -69,13 +69,15 @@ void MissionTracker::reportOnce(const std::string& what) {
 
 // ---- every frame ----
 
+Mission_Control* MissionTracker::missionRecord() const { return record_.get(&gameObject()); }
+
 void MissionTracker::onFrame() {
     CheckSuccessfulStatus();
     GameScript* level = levelController();
     // The intro routine marks the intro handled within this call, so it starts once.
     if (level && level->cinemaEffectCompleted && !InitialMissionGoalTextDisplayed) startMission();
     if (engine::GameObject* clock = clock_.get(engine::world())) {
-        const Mission_Control* record = gameObject().getComponent<Mission_Control>();
+        const Mission_Control* record = missionRecord();
         clock->setActive(record && record->hastime);
     }
 }
@@ -86,7 +88,7 @@ void MissionTracker::startMission() {
 }
 
 engine::Routine MissionTracker::ShowMainMissionText() {
-    if (const Mission_Control* record = gameObject().getComponent<Mission_Control>())
+    if (const Mission_Control* record = missionRecord())
         if (const int code = storedLanguage(); code >= 0 && code < Mission_Control::kLanguages)
             DisplayMissionText(record->text(Group::MissionIntro, code), InitialMissionGoalTextDisplayed);
     InitialMissionGoalTextDisplayed = true;
@@ -96,7 +98,7 @@ engine::Routine MissionTracker::ShowMainMissionText() {
 // ---- the goal walk ----
 
 bool MissionTracker::CheckLevelCompletionStatus() {
-    const Mission_Control* record = gameObject().getComponent<Mission_Control>();
+    const Mission_Control* record = missionRecord();
     if (!record) {
         reportOnce("no Mission_Control beside the tracker; the level has no goals");
         return !missionWindowUp();
@@ -172,7 +174,7 @@ T* MissionTracker::goalComponent(engine::GameObject* object, const char* listNam
 }
 
 bool MissionTracker::CheckArrangeObjStatus() {
-    const Mission_Control& r = *gameObject().getComponent<Mission_Control>();
+    const Mission_Control& r = *missionRecord();
     return allListed("ArrangeObjList", r.ArrangeObjList, r.arrangeObjCount, [this](engine::GameObject* o) {
         auto* mark = goalComponent<LevelObjects>(o, "ArrangeObjList");
         return mark && mark->arranged && !mark->jointConnected;
@@ -180,7 +182,7 @@ bool MissionTracker::CheckArrangeObjStatus() {
 }
 
 bool MissionTracker::CheckMoveObjStatus() {
-    const Mission_Control& r = *gameObject().getComponent<Mission_Control>();
+    const Mission_Control& r = *missionRecord();
     return allListed("MoveObjList", r.MoveObjList, r.moveObjCount, [this](engine::GameObject* o) {
         auto* mark = goalComponent<LevelObjects>(o, "MoveObjList");
         return mark && mark->moved && !mark->jointConnected;
@@ -188,7 +190,7 @@ bool MissionTracker::CheckMoveObjStatus() {
 }
 
 bool MissionTracker::CheckFireObjStatus() {
-    const Mission_Control& r = *gameObject().getComponent<Mission_Control>();
+    const Mission_Control& r = *missionRecord();
     return allListed("FireObjList", r.FireObjList, r.fireObjCount, [this](engine::GameObject* o) {
         auto* fire = goalComponent<Fire>(o, "FireObjList");
         return fire && fire->fireExtinguished;
@@ -196,12 +198,12 @@ bool MissionTracker::CheckFireObjStatus() {
 }
 
 bool MissionTracker::CheckDestroyObjStatus() {
-    const Mission_Control& r = *gameObject().getComponent<Mission_Control>();
+    const Mission_Control& r = *missionRecord();
     return allListed("DestroyObjList", r.DestroyObjList, r.destroyObjCount, [](engine::GameObject* o) { return o == nullptr; });
 }
 
 bool MissionTracker::CheckVehicleMoveObjStatus() {
-    const Mission_Control& r = *gameObject().getComponent<Mission_Control>();
+    const Mission_Control& r = *missionRecord();
     return allListed("VehicleMoveObjList", r.VehicleMoveObjList, r.VehiclemoveObjCount, [this](engine::GameObject* o) {
         auto* detector = goalComponent<VehicleFillDetector>(o, "VehicleMoveObjList");
         return detector && detector->moved;
@@ -209,14 +211,14 @@ bool MissionTracker::CheckVehicleMoveObjStatus() {
 }
 
 bool MissionTracker::CheckConcreteFillStatus() {
-    const Mission_Control& r = *gameObject().getComponent<Mission_Control>();
+    const Mission_Control& r = *missionRecord();
     if (!r.ConcreteFillObj) reportOnce("fillConcrete is listed but ConcreteFillObj is not set");
     auto* fill = goalComponent<concreteAllignment>(r.ConcreteFillObj.get(), "ConcreteFillObj");
     return fill && fill->concreteRisen;
 }
 
 bool MissionTracker::CheckAsphaltLayStatus() {
-    const Mission_Control& r = *gameObject().getComponent<Mission_Control>();
+    const Mission_Control& r = *missionRecord();
     if (!r.AsphaltLayObj) reportOnce("layAsphalt is listed but AsphaltLayObj is not set");
     auto* road = goalComponent<asphaltAllignment>(r.AsphaltLayObj.get(), "AsphaltLayObj");
     return road && road->ashphaltRisen;

@@ -87,7 +87,12 @@ private:
     /// Logs a fault of the mission record once per level.
     void reportOnce(const std::string& what);
 
+    /// The Mission_Control beside it (null without one).
+    Mission_Control* missionRecord() const;
+
     std::vector<std::string> reported_;
+    // Asked for many times a frame by the goal walk.
+    mutable engine::KeptComponent<Mission_Control> record_;
     // Looked for every frame; kept while the world's find could not answer differently.
     engine::CachedFind clock_{"Canvas/ControlsWindow/Time"};
     engine::CachedChildFind circle_{"Circle"}, digit_{"Countdown"};
