@@ -214,17 +214,15 @@ namespace {
 
 // The sweep comes after the drawing and UI passes, which have pushed the components out of the
 // cache, and each callback touches its own component and object first. Asking for those a few
-// slots ahead lets their fetch overlap the callbacks before them; a prefetch changes no state.
+// slots ahead, as a callback is about to run, lets their fetch overlap the callbacks before them;
+// a prefetch changes no state and never faults, not even on a hole's null.
 constexpr size_t kComponentAhead = 4, kObjectAhead = 2;
 
-void prefetchComponent(const Component* c) {
-    if (c) __builtin_prefetch(c);
-}
-
-void prefetchObject(const Component* c) {
-    if (!c) return;
-    __builtin_prefetch(&c->gameObject());
-    __builtin_prefetch(&c->gameObject().transform());
+void prefetchAhead(const Component* component, const Component* object) {
+    __builtin_prefetch(component);
+    if (!object) return;
+    __builtin_prefetch(&object->gameObject());
+    __builtin_prefetch(&object->gameObject().transform());
 }
 
 } // namespace
@@ -235,13 +233,13 @@ void World::dispatch(std::vector<HookSlot>& list, const char* what, Call call) {
     // during it runs in its place when the sweep gets there.
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        if (i + kComponentAhead < list.size()) prefetchComponent(list[i + kComponentAhead].running);
-        if (i + kObjectAhead < list.size()) prefetchObject(list[i + kObjectAhead].running);
         Component* c = list[i].running;
         if (!c) {
             if (!wokenByMove(list[i])) continue;
             c = list[i].running;
         }
+        prefetchAhead(i + kComponentAhead < list.size() ? list[i + kComponentAhead].running : nullptr,
+                      i + kObjectAhead < list.size() ? list[i + kObjectAhead].running : nullptr);
         try {
             call(c);
         } catch (const std::exception& e) {
