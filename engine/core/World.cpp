@@ -210,23 +210,6 @@ bool World::wokenByMove(HookSlot& slot) {
     return true;
 }
 
-namespace {
-
-// The sweep comes after the drawing and UI passes, which have pushed the components out of the
-// cache, and each callback touches its own component and object first. Asking for those a few
-// slots ahead, as a callback is about to run, lets their fetch overlap the callbacks before them;
-// a prefetch changes no state and never faults, not even on a hole's null.
-constexpr size_t kComponentAhead = 4, kObjectAhead = 2;
-
-void prefetchAhead(const Component* component, const Component* object) {
-    __builtin_prefetch(component);
-    if (!object) return;
-    __builtin_prefetch(&object->gameObject());
-    __builtin_prefetch(&object->gameObject().transform());
-}
-
-} // namespace
-
 template <class Call>
 void World::dispatch(std::vector<HookSlot>& list, const char* what, Call call) {
     // Components that start taking part during the sweep wait for the next one; one woken
@@ -238,8 +221,6 @@ void World::dispatch(std::vector<HookSlot>& list, const char* what, Call call) {
             if (!wokenByMove(list[i])) continue;
             c = list[i].running;
         }
-        prefetchAhead(i + kComponentAhead < list.size() ? list[i + kComponentAhead].running : nullptr,
-                      i + kObjectAhead < list.size() ? list[i + kObjectAhead].running : nullptr);
         try {
             call(c);
         } catch (const std::exception& e) {
