@@ -246,7 +246,7 @@ void VehicleControl::ActionButtonNOActuation() {
     for (size_t i = 0; i < GameVehicles.size(); ++i) {
         if (static_cast<int>(i) == activeVehicleIndex || !GameVehicles[i]) continue;
         const engine::GameObject& root = *GameVehicles[i];
-        const VehicleParam* p = record(i);
+        const VehicleParam* p = root.getComponent<VehicleParam>();
         if (!p || !hasTool(*p)) continue;
         const Tool t = toolOf(*p);
         if (bool* on = switchOf(keptTool(i), root, *p, t); on && *on) {
