@@ -88,8 +88,7 @@ void Enemy::choosevehicle() {
 }
 
 bool Enemy::inSight() const {
-    const engine::GameObject* sight = sight_.get(gameObject());
-    const Enemy_Sight* eyes = sight ? sight->getComponent<Enemy_Sight>() : nullptr;
+    const Enemy_Sight* eyes = eyes_.get(sight_.get(gameObject()));
     return eyes && eyes->insight;
 }
 

@@ -30,6 +30,8 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
+class Enemy_Sight;
+
 class Enemy final : public engine::Component, public engine::CollisionListener {
 public:
     /// Reach, world units on each axis.
@@ -88,6 +90,7 @@ private:
     void setNearAttack(bool on);
 
     mutable engine::CachedChildFind sight_{"Sight"}; // asked every frame
+    mutable engine::KeptComponent<Enemy_Sight> eyes_; // on sight_'s object
 };
 
 } // namespace game

@@ -7,10 +7,6 @@
 
 namespace game {
 
-namespace {
-const Enemy* enemyOf(const engine::Ref<engine::GameObject>& o) { return o ? o->getComponent<Enemy>() : nullptr; }
-} // namespace
-
 void enemy_healthbar::describe(engine::TypeBuilder<enemy_healthbar>& t) {
     t.field("enemy", &enemy_healthbar::enemy)
         .field("usedualpos", &enemy_healthbar::usedualpos)
@@ -25,12 +21,12 @@ void enemy_healthbar::describe(engine::TypeBuilder<enemy_healthbar>& t) {
 
 void enemy_healthbar::onSecondPass() {
     xscale = transform().localScale().x;
-    if (const Enemy* e = enemyOf(enemy)) starthealth = static_cast<float>(e->health);
+    if (const Enemy* e = enemy_.get(enemy.get())) starthealth = static_cast<float>(e->health);
     else engine::Log::error("enemy_healthbar on '" + gameObject().path() + "': enemy is not set to an object with Enemy; the bar stays full.");
 }
 
 void enemy_healthbar::Healthbarscale() {
-    const Enemy* e = enemyOf(enemy);
+    const Enemy* e = enemy_.get(enemy.get());
     if (!e) return;
     currenthealth = static_cast<float>(e->health);
     // An enemy that starts with no health shows an empty bar rather than a division by zero.

@@ -15,6 +15,8 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
+class Enemy;
+
 class enemy_healthbar final : public engine::Component {
 public:
     /// The enemy whose health and facing the bar shows.
@@ -39,6 +41,7 @@ public:
 
 private:
     engine::CachedChildFind body_{"Enemy"}; // beside the bar, looked for every frame
+    engine::KeptComponent<Enemy> enemy_;     // on `enemy`, read every frame
 };
 
 } // namespace game

@@ -180,7 +180,7 @@ void CameraAction::onLateFrame() {
 
     const engine::Vec2 now = t.position().xy();
     AmountToMove = now - lastPos;
-    const screenAction* shake = gameObject().getComponent<screenAction>();
+    const screenAction* shake = shake_.get(&gameObject());
     if (!(shake && shake->screenshaking)) MoveLayers(AmountToMove);
     lastPos = now;
 }

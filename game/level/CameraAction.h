@@ -15,6 +15,7 @@
 // once the failed window is up.
 
 #include "engine/core/AnimationCurve.h"
+#include "engine/core/CachedFind.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -27,6 +28,8 @@ class Camera;
 } // namespace engine
 
 namespace game {
+
+class screenAction;
 
 class CameraAction final : public engine::Component {
 public:
@@ -110,6 +113,8 @@ private:
     engine::Vec3 WorldPoint(engine::Vec2 screenPoint) const;
     void MoveLayers(engine::Vec2 cameraMovement);
     engine::Camera* OrthographicCamera() const;
+
+    engine::KeptComponent<screenAction> shake_; // beside it, asked every late frame
 };
 
 } // namespace game

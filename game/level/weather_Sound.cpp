@@ -16,7 +16,7 @@ void weather_Sound::onSecondPass() {
 }
 
 void weather_Sound::onFrame() {
-    engine::AudioSource* source = gameObject().getComponent<engine::AudioSource>();
+    engine::AudioSource* source = source_.get(&gameObject());
     if (!source) return;
     if (activeVehicleIsSubmarine()) {
         source->stop();

@@ -3,8 +3,10 @@
 // ("musicStatus"), not the sound setting, within a frame of a change; it is silent under water
 // and once an end window or the credits are up.
 
-#include "engine/prefs/CachedPref.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/CachedFind.h"
 #include "engine/core/Component.h"
+#include "engine/prefs/CachedPref.h"
 
 namespace engine {
 template <class T> class TypeBuilder;
@@ -21,6 +23,7 @@ public:
 
 private:
     engine::CachedPref music_{"musicStatus"};
+    engine::KeptComponent<engine::AudioSource> source_; // beside it, asked every frame
 };
 
 } // namespace game

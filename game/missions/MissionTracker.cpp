@@ -69,13 +69,15 @@ void MissionTracker::reportOnce(const std::string& what) {
 
 // ---- every frame ----
 
+Mission_Control* MissionTracker::missionRecord() const { return record_.get(&gameObject()); }
+
 void MissionTracker::onFrame() {
     CheckSuccessfulStatus();
     GameScript* level = levelController();
     // The intro routine marks the intro handled within this call, so it starts once.
     if (level && level->cinemaEffectCompleted && !InitialMissionGoalTextDisplayed) startMission();
     if (engine::GameObject* clock = clock_.get(engine::world())) {
-        const Mission_Control* record = gameObject().getComponent<Mission_Control>();
+        const Mission_Control* record = missionRecord();
         clock->setActive(record && record->hastime);
     }
 }
@@ -86,7 +88,7 @@ void MissionTracker::startMission() {
 }
 
 engine::Routine MissionTracker::ShowMainMissionText() {
-    if (const Mission_Control* record = gameObject().getComponent<Mission_Control>())
+    if (const Mission_Control* record = missionRecord())
         if (const int code = storedLanguage(); code >= 0 && code < Mission_Control::kLanguages)
             DisplayMissionText(record->text(Group::MissionIntro, code), InitialMissionGoalTextDisplayed);
     InitialMissionGoalTextDisplayed = true;
@@ -96,7 +98,7 @@ engine::Routine MissionTracker::ShowMainMissionText() {
 // ---- the goal walk ----
 
 bool MissionTracker::CheckLevelCompletionStatus() {
-    const Mission_Control* record = gameObject().getComponent<Mission_Control>();
+    const Mission_Control* record = missionRecord();
     if (!record) {
         reportOnce("no Mission_Control beside the tracker; the level has no goals");
         return !missionWindowUp();
@@ -152,73 +154,82 @@ bool& MissionTracker::textShown(Type type) {
 // ---- goal checks ----
 
 bool MissionTracker::allListed(const char* listName, const std::vector<engine::Ref<engine::GameObject>>& list, int count,
-                               const std::function<bool(engine::GameObject*)>& met) {
+                               const std::function<bool(engine::GameObject*, size_t)>& met) {
     const int listed = static_cast<int>(list.size());
     if (count > listed)
         reportOnce(std::string("the count of ") + listName + " is " + std::to_string(count) + " but it lists " +
                    std::to_string(listed) + "; the missing entries are skipped");
     const int n = std::min(count, listed);
     for (int i = 0; i < n; ++i)
-        if (!met(list[static_cast<size_t>(i)].get())) return false;
+        if (!met(list[static_cast<size_t>(i)].get(), static_cast<size_t>(i))) return false;
     return true;
 }
 
+namespace {
+// Entry i of a list's kept goal components, made on first use.
 template <class T>
-T* MissionTracker::goalComponent(engine::GameObject* object, const char* listName) {
+engine::KeptComponent<T>& entry(std::vector<engine::KeptComponent<T>>& kept, size_t i) {
+    if (kept.size() <= i) kept.resize(i + 1);
+    return kept[i];
+}
+} // namespace
+
+template <class T>
+T* MissionTracker::goalComponent(engine::GameObject* object, const char* listName, engine::KeptComponent<T>& kept) {
     if (!object) return nullptr;
-    T* c = object->getComponent<T>();
+    T* c = kept.get(object);
     if (!c) reportOnce("'" + object->path() + "' in " + listName + " has no " + engine::TypeInfo::of<T>().name());
     return c;
 }
 
 bool MissionTracker::CheckArrangeObjStatus() {
-    const Mission_Control& r = *gameObject().getComponent<Mission_Control>();
-    return allListed("ArrangeObjList", r.ArrangeObjList, r.arrangeObjCount, [this](engine::GameObject* o) {
-        auto* mark = goalComponent<LevelObjects>(o, "ArrangeObjList");
+    const Mission_Control& r = *missionRecord();
+    return allListed("ArrangeObjList", r.ArrangeObjList, r.arrangeObjCount, [this](engine::GameObject* o, size_t i) {
+        auto* mark = goalComponent(o, "ArrangeObjList", entry(arranged_, i));
         return mark && mark->arranged && !mark->jointConnected;
     });
 }
 
 bool MissionTracker::CheckMoveObjStatus() {
-    const Mission_Control& r = *gameObject().getComponent<Mission_Control>();
-    return allListed("MoveObjList", r.MoveObjList, r.moveObjCount, [this](engine::GameObject* o) {
-        auto* mark = goalComponent<LevelObjects>(o, "MoveObjList");
+    const Mission_Control& r = *missionRecord();
+    return allListed("MoveObjList", r.MoveObjList, r.moveObjCount, [this](engine::GameObject* o, size_t i) {
+        auto* mark = goalComponent(o, "MoveObjList", entry(moved_, i));
         return mark && mark->moved && !mark->jointConnected;
     });
 }
 
 bool MissionTracker::CheckFireObjStatus() {
-    const Mission_Control& r = *gameObject().getComponent<Mission_Control>();
-    return allListed("FireObjList", r.FireObjList, r.fireObjCount, [this](engine::GameObject* o) {
-        auto* fire = goalComponent<Fire>(o, "FireObjList");
+    const Mission_Control& r = *missionRecord();
+    return allListed("FireObjList", r.FireObjList, r.fireObjCount, [this](engine::GameObject* o, size_t i) {
+        auto* fire = goalComponent(o, "FireObjList", entry(fires_, i));
         return fire && fire->fireExtinguished;
     });
 }
 
 bool MissionTracker::CheckDestroyObjStatus() {
-    const Mission_Control& r = *gameObject().getComponent<Mission_Control>();
-    return allListed("DestroyObjList", r.DestroyObjList, r.destroyObjCount, [](engine::GameObject* o) { return o == nullptr; });
+    const Mission_Control& r = *missionRecord();
+    return allListed("DestroyObjList", r.DestroyObjList, r.destroyObjCount, [](engine::GameObject* o, size_t) { return o == nullptr; });
 }
 
 bool MissionTracker::CheckVehicleMoveObjStatus() {
-    const Mission_Control& r = *gameObject().getComponent<Mission_Control>();
-    return allListed("VehicleMoveObjList", r.VehicleMoveObjList, r.VehiclemoveObjCount, [this](engine::GameObject* o) {
-        auto* detector = goalComponent<VehicleFillDetector>(o, "VehicleMoveObjList");
+    const Mission_Control& r = *missionRecord();
+    return allListed("VehicleMoveObjList", r.VehicleMoveObjList, r.VehiclemoveObjCount, [this](engine::GameObject* o, size_t i) {
+        auto* detector = goalComponent(o, "VehicleMoveObjList", entry(detectors_, i));
         return detector && detector->moved;
     });
 }
 
 bool MissionTracker::CheckConcreteFillStatus() {
-    const Mission_Control& r = *gameObject().getComponent<Mission_Control>();
+    const Mission_Control& r = *missionRecord();
     if (!r.ConcreteFillObj) reportOnce("fillConcrete is listed but ConcreteFillObj is not set");
-    auto* fill = goalComponent<concreteAllignment>(r.ConcreteFillObj.get(), "ConcreteFillObj");
+    auto* fill = goalComponent(r.ConcreteFillObj.get(), "ConcreteFillObj", concrete_);
     return fill && fill->concreteRisen;
 }
 
 bool MissionTracker::CheckAsphaltLayStatus() {
-    const Mission_Control& r = *gameObject().getComponent<Mission_Control>();
+    const Mission_Control& r = *missionRecord();
     if (!r.AsphaltLayObj) reportOnce("layAsphalt is listed but AsphaltLayObj is not set");
-    auto* road = goalComponent<asphaltAllignment>(r.AsphaltLayObj.get(), "AsphaltLayObj");
+    auto* road = goalComponent(r.AsphaltLayObj.get(), "AsphaltLayObj", asphalt_);
     return road && road->ashphaltRisen;
 }
 

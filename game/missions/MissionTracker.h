@@ -26,7 +26,12 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
+class Fire;
 class GameScript;
+class LevelObjects;
+class VehicleFillDetector;
+class asphaltAllignment;
+class concreteAllignment;
 
 class MissionTracker final : public engine::Component {
 public:
@@ -76,18 +81,29 @@ public:
 private:
     bool check(Mission_Control::MiniMissionTypes type);
     bool& textShown(Mission_Control::MiniMissionTypes type);
-    /// Every one of the first `count` entries of `list` is met; a count past the list's end is
-    /// reported and the missing entries skipped.
+    /// Every one of the first `count` entries of `list` is met (`met` takes an entry and its
+    /// index); a count past the list's end is reported and the missing entries skipped.
     bool allListed(const char* listName, const std::vector<engine::Ref<engine::GameObject>>& list, int count,
-                   const std::function<bool(engine::GameObject*)>& met);
-    /// The T a goal reads on `object`; reported when a listed object lacks it.
-    template <class T> T* goalComponent(engine::GameObject* object, const char* listName);
+                   const std::function<bool(engine::GameObject*, size_t)>& met);
+    /// The T a goal reads on `object`, kept in `kept`; reported when a listed object lacks it.
+    template <class T> T* goalComponent(engine::GameObject* object, const char* listName, engine::KeptComponent<T>& kept);
     /// trunc(length) - trunc(counted): "3" for the first second, "0" from the third on.
     int countdownDigit() const;
     /// Logs a fault of the mission record once per level.
     void reportOnce(const std::string& what);
 
+    /// The Mission_Control beside it (null without one).
+    Mission_Control* missionRecord() const;
+
     std::vector<std::string> reported_;
+    // Asked for many times a frame by the goal walk.
+    mutable engine::KeptComponent<Mission_Control> record_;
+    // What each goal reads on its listed objects every frame, by list entry.
+    std::vector<engine::KeptComponent<LevelObjects>> arranged_, moved_;
+    std::vector<engine::KeptComponent<Fire>> fires_;
+    std::vector<engine::KeptComponent<VehicleFillDetector>> detectors_;
+    engine::KeptComponent<concreteAllignment> concrete_;
+    engine::KeptComponent<asphaltAllignment> asphalt_;
     // Looked for every frame; kept while the world's find could not answer differently.
     engine::CachedFind clock_{"Canvas/ControlsWindow/Time"};
     engine::CachedChildFind circle_{"Circle"}, digit_{"Countdown"};

@@ -11,7 +11,7 @@ void NextButtonZoom::describe(engine::TypeBuilder<NextButtonZoom>&) {}
 
 void NextButtonZoom::onFrame() {
     if (*scriptActivated_) return;
-    auto* grow = gameObject().getComponent<UI_Anim_ControllableDoubleGrow>();
+    auto* grow = grow_.get(&gameObject());
     if (!grow) return missing_(*this, "UI_Anim_ControllableDoubleGrow", "is not on the object");
     if (!grow->DoneAnim) return;
     *scriptActivated_ = true;

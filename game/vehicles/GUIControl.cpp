@@ -16,14 +16,11 @@ void show(const engine::Ref<engine::GameObject>& object, bool on) {
     if (object) object->setActive(on);
 }
 
-VehicleControl* controllerBeside(const engine::Component& c) { return c.gameObject().getComponent<VehicleControl>(); }
-
-// Shows the icon of tool `type` on `button` and hides the other ten; a torpedo has no icon of
-// its own and shows the missile's; an unknown type changes nothing.
-void showToolIcon(const engine::Ref<engine::GameObject>& button, int type) {
+// Shows the icon of tool `type` from a button's icon set and hides the other ten; a torpedo has
+// no icon of its own and shows the missile's; an unknown type changes nothing.
+void showToolIcon(const actionIcon* icon, int type) {
     constexpr int kTorpedo = static_cast<int>(VehicleParam::ActionButtonType::Torpedo);
     constexpr int kMissile = static_cast<int>(VehicleParam::ActionButtonType::Missile);
-    const actionIcon* icon = button ? button->getComponent<actionIcon>() : nullptr;
     if (!icon) return;
     const int shown = type == kTorpedo ? kMissile : type;
     const auto icons = icon->icons();
@@ -36,7 +33,7 @@ void showToolIcon(const engine::Ref<engine::GameObject>& button, int type) {
 void GUIControl::onFrame() { UpdateGUIControls(); }
 
 void GUIControl::UpdateGUIControls() {
-    const VehicleControl* control = controllerBeside(*this);
+    const VehicleControl* control = controller_.get(&gameObject());
     const VehicleParam* p = control ? control->activeParam() : nullptr;
     if (!p) return;
     using Propulsion = VehicleParam::VehiclePropulsionType;
@@ -69,15 +66,15 @@ void GUIControl::UpdateGUIControls() {
 }
 
 void GUIControl::GuiActionButtonIconUpdate() {
-    const VehicleControl* control = controllerBeside(*this);
+    const VehicleControl* control = controller_.get(&gameObject());
     if (const VehicleParam* p = control ? control->activeParam() : nullptr)
-        showToolIcon(actionButton, static_cast<int>(p->actionButtonType));
+        showToolIcon(icon_.get(actionButton.get()), static_cast<int>(p->actionButtonType));
 }
 
 void GUIControl::GuiActionButtonIconUpdateLarge() {
-    const VehicleControl* control = controllerBeside(*this);
+    const VehicleControl* control = controller_.get(&gameObject());
     if (const VehicleParam* p = control ? control->activeParam() : nullptr)
-        showToolIcon(actionButtonLarge, static_cast<int>(p->actionButtonLargeType));
+        showToolIcon(largeIcon_.get(actionButtonLarge.get()), static_cast<int>(p->actionButtonLargeType));
 }
 
 void GUIControl::describe(engine::TypeBuilder<GUIControl>& t) {

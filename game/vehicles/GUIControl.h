@@ -6,6 +6,7 @@
 //   UpdateGUIControls                  the whole layout
 //   GuiActionButtonIconUpdate(Large)   one icon shown on the small (large) button, the rest hidden
 
+#include "engine/core/CachedFind.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -15,6 +16,9 @@ template <class T> class TypeBuilder;
 }
 
 namespace game {
+
+class VehicleControl;
+class actionIcon;
 
 class GUIControl final : public engine::Component {
 public:
@@ -38,6 +42,11 @@ public:
     void GuiActionButtonIconUpdateLarge();
 
     static void describe(engine::TypeBuilder<GUIControl>& t);
+
+private:
+    // Asked for every frame: the controller beside it and each button's icon set.
+    engine::KeptComponent<VehicleControl> controller_;
+    engine::KeptComponent<actionIcon> icon_, largeIcon_;
 };
 
 } // namespace game

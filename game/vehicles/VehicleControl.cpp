@@ -341,27 +341,28 @@ void VehicleControl::InvertSliderJoint2Dlimits() {
 
 // --- Every physics step ---------------------------------------------------------------------
 
+// A wheel is driven when it is listed or shares a listed wheel's name. Its own entry is looked for
+// first: in a rig that lists its wheels themselves no name is compared.
+bool VehicleControl::listedWheel(const engine::GameObject& turned) const {
+    const auto& listed = *listedWheels_;
+    if (std::find(listed.begin(), listed.end(), &turned) != listed.end()) return true;
+    return std::any_of(listed.begin(), listed.end(), [&](const engine::GameObject* w) { return w->name() == turned.name(); });
+}
+
 void VehicleControl::SetWheelJointParam() {
     for (size_t i = 0; i < GameVehicles.size(); ++i) {
         const VehicleParam* p = record(i);
         if (!p || p->vehiclePropulsionType != Propulsion::withWheels || !p->WheelsBody) continue;
         const float speed = static_cast<int>(i) == activeVehicleIndex ? p->wheelsSpeed * RightLeftDirection : 0.f;
         // Every physics step: the listed wheels are resolved once, not once per joint, and the
-        // joints are walked in place rather than gathered. A name match is what decides; the wheel
-        // itself is taken first (setting the same speed twice changes nothing).
+        // joints are walked in place rather than gathered.
         listedWheels_->clear();
         for (size_t k = 0, n = drivenWheelCount(*p); k < n; ++k)
             if (const engine::GameObject* listed = p->WheelsObj[k].get()) listedWheels_->push_back(listed);
         for (const auto& c : p->WheelsBody->components()) {
             auto* joint = engine::componentCast<engine::WheelJoint2D>(c.get());
             const engine::RigidBody2D* wheel = joint ? joint->connectedBody() : nullptr;
-            if (!wheel) continue;
-            const engine::GameObject& turned = wheel->gameObject();
-            for (const engine::GameObject* listed : *listedWheels_)
-                if (listed == &turned || turned.name() == listed->name()) {
-                    joint->setMotorSpeed(speed);
-                    break;
-                }
+            if (wheel && listedWheel(wheel->gameObject())) joint->setMotorSpeed(speed);
         }
     }
 }
@@ -372,7 +373,10 @@ void VehicleControl::JointFunc() {
         VehicleParam* p = record(vi);
         if (!p) continue;
         const bool active = static_cast<int>(vi) == activeVehicleIndex;
-        for (size_t i = 0, n = drivenJointCount(*p); i < n; ++i) {
+        const size_t n = drivenJointCount(*p);
+        std::vector<DrivenJoint>& kept = drivenJoints(vi, n);
+        for (size_t i = 0; i < n; ++i) {
+            const engine::GameObject* object = p->JointsObj[i].get();
             const int group = static_cast<int>(p->GUIControlTypesList[i]);
             const bool known = group >= 0 && group <= 3;
             const float w = known ? p->JointsSpeed[i] * groupInput[group] : 0.f;
@@ -380,15 +384,15 @@ void VehicleControl::JointFunc() {
             using G = VehicleParam::GUIControlTypes;
             switch (p->JointsTypeList[i]) {
             case VehicleParam::JointType::HingeJoint:
-                if (auto* hinge = componentOn<engine::HingeJoint2D>(p->JointsObj[i]); hinge && known)
+                if (auto* hinge = kept[i].hinge.get(object); hinge && known)
                     hinge->setMotorSpeed(!active ? 0.f : (g == G::JoystickGroupB ? w : w * activeVehicleScaleSign));
                 break;
             case VehicleParam::JointType::SliderJoint:
-                if (auto* slider = componentOn<engine::SliderJoint2D>(p->JointsObj[i]); slider && known)
+                if (auto* slider = kept[i].slider.get(object); slider && known)
                     slider->setMotorSpeed(!active ? 0.f : (g == G::JoystickGroupA ? w * activeVehicleScaleSign : w));
                 break;
             case VehicleParam::JointType::DistanceJoint:
-                if (auto* rope = componentOn<engine::DistanceJoint2D>(p->JointsObj[i]); rope && active) {
+                if (auto* rope = kept[i].rope.get(object); rope && active) {
                     const float length = rope->distance();
                     // The step is taken whole, so the rope may end one step beyond a bound.
                     if ((length > p->ropeLengthMin && w < 0) || (length < p->ropeLengthMax && w > 0))
@@ -398,6 +402,13 @@ void VehicleControl::JointFunc() {
             }
         }
     }
+}
+
+std::vector<VehicleControl::DrivenJoint>& VehicleControl::drivenJoints(size_t vehicle, size_t count) {
+    auto& all = *joints_;
+    if (all.size() != GameVehicles.size()) all.resize(GameVehicles.size());
+    if (all[vehicle].size() < count) all[vehicle].resize(count);
+    return all[vehicle];
 }
 
 void VehicleControl::SetBoatForce() {

@@ -28,8 +28,11 @@
 #include <vector>
 
 namespace engine {
+class DistanceJoint2D;
+class HingeJoint2D;
+class SliderJoint2D;
 template <class T> class TypeBuilder;
-}
+} // namespace engine
 
 namespace game {
 
@@ -162,6 +165,8 @@ private:
 
     // Scratch for the wheel motors each physics step, kept to spare an allocation per vehicle.
     engine::RuntimeOnly<std::vector<const engine::GameObject*>> listedWheels_;
+    /// Whether the wheel motors drive the wheel `turned` (against listedWheels_).
+    bool listedWheel(const engine::GameObject& turned) const;
     /// The record of vehicle i (below GameVehicles.size()), or null.
     VehicleParam* record(size_t i) const;
 
@@ -175,6 +180,17 @@ private:
         engine::KeptComponent<engine::Animator> child;
     };
     engine::RuntimeOnly<std::vector<TrackAnimators>> tracks_;
+
+    // The joint components each vehicle's listed joints drive every physics step, by vehicle and
+    // joint; each kind is kept apart, as a joint's kind may be rewritten.
+    struct DrivenJoint {
+        engine::KeptComponent<engine::HingeJoint2D> hinge;
+        engine::KeptComponent<engine::SliderJoint2D> slider;
+        engine::KeptComponent<engine::DistanceJoint2D> rope;
+    };
+    engine::RuntimeOnly<std::vector<std::vector<DrivenJoint>>> joints_;
+    /// Vehicle `vehicle`'s kept joints, at least `count` of them.
+    std::vector<DrivenJoint>& drivenJoints(size_t vehicle, size_t count);
 
     /// The kept lookup of vehicle i's tool object (i below GameVehicles.size()).
     engine::CachedLookup& keptTool(size_t i) const;

@@ -19,7 +19,7 @@
 
 namespace game {
 
-VehicleHealth* explosionMaster::health() const { return gameObject().root().getComponent<VehicleHealth>(); }
+VehicleHealth* explosionMaster::health() const { return health_.get(&gameObject().root()); }
 
 void explosionMaster::onSecondPass() {
     if (!health())

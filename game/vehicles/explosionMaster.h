@@ -11,6 +11,7 @@
 //   gameOverSequence()       0.6 real seconds, then the failed window
 //   startExplosionRoutine()  the explosion sequence alone, for bindings in scenes
 
+#include "engine/core/CachedFind.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -47,6 +48,8 @@ public:
 private:
     VehicleHealth* health() const;
     void stopPropulsion(engine::GameObject& root);
+
+    mutable engine::KeptComponent<VehicleHealth> health_; // on the vehicle root, read every frame
 };
 
 } // namespace game

@@ -192,6 +192,28 @@ TEST_F(EnemyTest, TheHealthBarShrinksWithHealthAndFollowsTheFacing) {
     EXPECT_NEAR(find("Walker/HealthBar").transform().position().x, enemyX() - 0.5f, 1e-5f);
 }
 
+// The bar keeps the Enemy it reads from frame to frame; after each change it must read the one a
+// fresh lookup would find, or hold where there is none.
+TEST_F(EnemyTest, TheHealthBarReadsTheEnemyItPointsAtAfterEveryChange) {
+    loadEnemy(0, {50, 0}, R"(, "health": 4)");
+    step();
+    auto& bar = get<game::enemy_healthbar>("Walker/HealthBar");
+    auto width = [this] { return find("Walker/HealthBar").transform().localScale().x; };
+    eng->world().destroy(&enemy());
+    step(2);
+    EXPECT_FLOAT_EQ(width(), 2) << "no Enemy left: the bar holds";
+    find("Walker/Enemy").addComponent<game::Enemy>().health = 1;
+    step();
+    EXPECT_FLOAT_EQ(width(), 0.5f) << "the new Enemy's health over the starting 4";
+    bar.enemy = &find("Walker/Left");
+    enemy().health = 3;
+    step();
+    EXPECT_FLOAT_EQ(width(), 0.5f) << "pointed at an object without an Enemy: the bar holds";
+    bar.enemy = &find("Walker/Enemy");
+    step();
+    EXPECT_FLOAT_EQ(width(), 1.5f) << "pointed back";
+}
+
 TEST_F(EnemyTest, AnEnemyWithoutHealthAtStartShowsAnEmptyBar) {
     loadEnemy(0, {50, 0}, R"(, "health": 0)");
     step();

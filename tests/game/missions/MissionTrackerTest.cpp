@@ -201,4 +201,37 @@ TEST_F(MissionTrackerTest, PartsReplacedMidLevelAreTheOnesDrivenNextFrame) {
     EXPECT_FALSE(clock.activeSelf());
 }
 
+TEST_F(MissionTrackerTest, AGoalMarkReplacedMidLevelIsTheOneReadNextFrame) {
+    startMission({{"miniMisionCount", 1},
+                  {"MiniMissionTypesList", {"arrangeLevelObjects"}},
+                  {"ArrangeObjList", {"Crate"}},
+                  {"arrangeObjCount", 1}},
+                 {crate("Crate")});
+    skipIntro();
+    eng.frames(30);
+    ASSERT_FALSE(countdownShown());
+    engine::GameObject& box = object("Crate");
+    eng->world().destroy(box.getComponent<game::LevelObjects>());
+    eng.frames(1);
+    auto& mark = box.addComponent<game::LevelObjects>();
+    eng.frames(1);
+    mark.arranged = true;
+    eng.frames(30);
+    EXPECT_TRUE(countdownShown()) << "the new mark's arrangement meets the goal";
+}
+
+TEST_F(MissionTrackerTest, ARecordReplacedMidLevelIsTheOneReadNextFrame) {
+    startMission({{"miniMisionCount", 0}, {"hastime", false}});
+    skipIntro();
+    eng.frames(2);
+    engine::GameObject& clock = object("Canvas/ControlsWindow/Time");
+    ASSERT_FALSE(clock.activeSelf());
+    engine::GameObject& controller = object("MissionController");
+    eng->world().destroy(controller.getComponent<game::Mission_Control>());
+    eng.frames(1);
+    controller.addComponent<game::Mission_Control>().hastime = true;
+    eng.frames(1);
+    EXPECT_TRUE(clock.activeSelf()) << "the new record's time limit shows the clock";
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 #include "engine/physics/SliderJoint2D.h"
 #include "engine/render/LineRenderer.h"
 
+#include <functional>
+
 namespace vehicles_test {
 namespace {
 
@@ -171,6 +173,69 @@ TEST_F(DrivenJointsTest, ASwitchStopsTheOldArmsAtTheNextStepAndLeavesItsRopeAsLo
     EXPECT_FLOAT_EQ(get<engine::HingeJoint2D>("A/Arm").motorSpeed(), 0);
     EXPECT_NEAR(get<engine::DistanceJoint2D>("A/Rope").distance(), 2.3f, 1e-5f);
     EXPECT_FLOAT_EQ(get<engine::HingeJoint2D>("B/Arm").motorSpeed(), 40);
+}
+
+// A rig whose listed joint is on R/Arm, with a spare arm carrying a hinge and a slider. Each
+// change is made after a step without input, then a step with the right pair's input at +1 must
+// reach exactly the joint a controller that looked everything up afresh would drive.
+TEST_F(DrivenJointsTest, TheDrivenJointFollowsEveryChangeOfTheListedParts) {
+    struct Joint {
+        const char* path;
+        bool slider;
+        size_t index; // among that kind on the object
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Joint driven, left;
+    };
+    auto record = [this]() -> game::VehicleParam& { return get<game::VehicleParam>("R"); };
+    const Case cases[] = {
+        {"hinge replaced on the same object",
+         [this] {
+             eng->world().destroy(&hinge());
+             frames(1);
+             find("R/Arm").addComponent<engine::HingeJoint2D>();
+         },
+         {"R/Arm", false, 0}, {"R/Spare", false, 0}},
+        {"a second hinge added: the first stays driven",
+         [this] { find("R/Arm").addComponent<engine::HingeJoint2D>(); }, {"R/Arm", false, 0}, {"R/Arm", false, 1}},
+        {"the first of two hinges destroyed: the second is driven",
+         [this] {
+             find("R/Arm").addComponent<engine::HingeJoint2D>();
+             step();
+             eng->world().destroy(&hinge());
+             frames(1);
+         },
+         {"R/Arm", false, 0}, {"R/Spare", false, 0}},
+        {"joint object switched",
+         [this, record] { record().JointsObj[0] = &find("R/Spare"); }, {"R/Spare", false, 0}, {"R/Arm", false, 0}},
+        {"joint kind rewritten on the same object",
+         [this, record] {
+             record().JointsObj[0] = &find("R/Spare");
+             step();
+             record().JointsTypeList[0] = game::VehicleParam::JointType::SliderJoint;
+         },
+         {"R/Spare", true, 0}, {"R/Spare", false, 0}},
+    };
+    auto motor = [this](const Joint& j) {
+        engine::GameObject& o = find(j.path);
+        return j.slider ? o.getComponents<engine::SliderJoint2D>().at(j.index)->motorSpeed()
+                        : o.getComponents<engine::HingeJoint2D>().at(j.index)->motorSpeed();
+    };
+    for (const Case& c : cases) {
+        std::string r = armRig("R", 1, kHinge, oneJoint("R", "HingeJoint", "0"));
+        r.insert(r.rfind("]}"), std::string(R"(, {"name": "Spare", "transform": {"position": [-1.5, 0]}, "components": [
+            {"type": "RigidBody2D", "gravityScale": 0}, {"type": "BoxCollider2D", "size": [1, 0.2]}, )") + kHinge + ", " + kSlider + "]}");
+        load(scene(r, R"("R")"));
+        step();
+        c.change();
+        const float leftBefore = motor(c.left);
+        control->RightUpDownDirection = 1;
+        step();
+        EXPECT_FLOAT_EQ(motor(c.driven), 40) << c.what;
+        EXPECT_FLOAT_EQ(motor(c.left), leftBefore) << c.what;
+    }
 }
 
 // --- Rope line ----------------------------------------------------------------------------------------------
