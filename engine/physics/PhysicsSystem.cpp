@@ -161,6 +161,7 @@ void PhysicsSystem::step(float dt) {
     pushMovedTransforms();
     beginMoves(dt);
     world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
+    fixturesSinceStep_ = false;
     endMoves();
     writePoses();
     overlapKinematicTriggers();
@@ -640,6 +641,7 @@ void PhysicsSystem::buildFixtures(Collider2D& c) {
     }
     ShapeBuilder builder(*target, def, toBody, s.fixtures);
     c.buildShapes(builder);
+    fixturesSinceStep_ = fixturesSinceStep_ || !s.fixtures.empty();
     if (s.fixtures.empty() && !s.body) leaveGround(s.ground);
     if (builder.refusedFar())
         Log::error(c.type().name() + " on '" + o.path() + "': a shape lies farther than " +
@@ -715,8 +717,9 @@ bool PhysicsSystem::collisionIgnored(const Collider2D& a, const Collider2D& b) c
 // step in between grew the list further. When every proxy of the world is about to go, the pairs
 // they would form are never wanted, so the list is emptied first.
 void PhysicsSystem::tearingDown(std::span<GameObject* const> trees) {
+    // A step leaves the list empty, and the few proxies that only moved since cost little.
     const int32 proxies = world_->GetProxyCount();
-    if (proxies == 0) return;
+    if (!fixturesSinceStep_ || proxies == 0) return;
     int doomed = 0;
     for (const GameObject* tree : trees) doomed += proxiesIn(*tree);
     // A proxy that stays could form a pair with one made later, and its pairs would then come in

@@ -110,8 +110,9 @@ public:
     size_t bodyCount() const { return bodies_.size(); }
     /// Readies Box2D for a tear-down (the world calls it, see tearingDown in the source).
     void tearingDown(std::span<GameObject* const> trees) override;
-    /// How many tear-downs took every collider of the world, so that Box2D's list of proxies
-    /// waiting to be paired was let go of first, rather than searched for each proxy removed.
+    /// How many tear-downs took every collider of the world with some made since the last step,
+    /// so that Box2D's list of proxies waiting to be paired was let go of first, rather than
+    /// searched for each proxy removed.
     size_t wholeTearDowns() const { return wholeTearDowns_; }
     b2World& box2dWorld() { return *world_; }
     /// Whether a query with `layerMask` reports `c` (a trigger when `sensor`).
@@ -204,6 +205,7 @@ private:
     std::vector<SensorOverlap> overlaps_, foundOverlaps_;
     int triggerColliders_ = 0; // with fixtures in the world
     size_t wholeTearDowns_ = 0;
+    bool fixturesSinceStep_ = false; // Box2D has proxies waiting to be paired (its step pairs them all)
     PhysicsSystem* previous_ = nullptr;
     struct CastCandidate;
     std::vector<CastCandidate> castCandidates_; // the last solidCaster's colliders, kept to be reused
