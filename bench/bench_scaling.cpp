@@ -3,6 +3,8 @@
 //
 //   scaling_unload        a scene of static props (a box collider each) unloaded
 //   scaling_destroy_many  every prop destroyed in one frame
+//   scaling_unload_unstepped   the same scene unloaded before any physics step
+//   scaling_destroy_unstepped  every prop destroyed in the frame it was made, before any step
 //   scaling_toggle_frame  a frame of the level with one prop hidden or shown and one found by name
 //   scaling_resting       a physics step with every body of the level asleep on static ground
 //   scaling_unload_resting  the same level, every body at rest on the ground, unloaded
@@ -54,8 +56,7 @@ struct Level {
         std::filesystem::remove_all(dir, ec);
     }
     // A grid of boxes, 100 to a row, each a root of the scene with a static collider.
-    // Then a frame with a physics step, as a level runs before it goes.
-    std::vector<engine::GameObject*> build(int n) {
+    std::vector<engine::GameObject*> buildUnstepped(int n) {
         std::vector<engine::GameObject*> props;
         for (int i = 0; i < n; ++i) {
             engine::GameObject& o = eng->world().createObject("prop" + std::to_string(i));
@@ -63,6 +64,11 @@ struct Level {
             o.addComponent<engine::BoxCollider2D>();
             props.push_back(&o);
         }
+        return props;
+    }
+    // The same, then a frame with a physics step, as a level runs before it goes.
+    std::vector<engine::GameObject*> build(int n) {
+        std::vector<engine::GameObject*> props = buildUnstepped(n);
         eng->frame(0.03f);
         return props;
     }
@@ -98,22 +104,25 @@ struct Level {
 
 double since(double t) { return threadCpuSeconds() - t; }
 
-double unload(Level& l, int n, bool& ok) {
-    l.build(n);
+double unload(Level& l, int n, bool stepped, bool& ok) {
+    if (stepped)
+        l.build(n);
+    else
+        l.buildUnstepped(n);
     const double t = threadCpuSeconds();
     l.eng->world().unloadScene();
     const double s = since(t);
-    ok = ok && l.empty();
+    ok = ok && l.empty() && l.physics->box2dWorld().GetProxyCount() == 0;
     return s;
 }
 
-double destroyMany(Level& l, int n, bool& ok) {
-    std::vector<engine::GameObject*> props = l.build(n);
+double destroyMany(Level& l, int n, bool stepped, bool& ok) {
+    std::vector<engine::GameObject*> props = stepped ? l.build(n) : l.buildUnstepped(n);
     const double t = threadCpuSeconds();
     for (engine::GameObject* o : props) l.eng->world().destroy(o);
     l.eng->world().flushDestroyed();
     const double s = since(t);
-    ok = ok && l.empty();
+    ok = ok && l.empty() && l.physics->box2dWorld().GetProxyCount() == 0;
     return s;
 }
 
@@ -180,8 +189,10 @@ double sceneLoad(Level& l, int n, bool& ok) {
 void BM_Scaling(benchmark::State& state) {
     Level level;
     const std::vector<bench::ScalingCase> cases = {
-        {"scaling_unload", [&](int n, bool& ok) { return unload(level, n, ok); }},
-        {"scaling_destroy_many", [&](int n, bool& ok) { return destroyMany(level, n, ok); }},
+        {"scaling_unload", [&](int n, bool& ok) { return unload(level, n, true, ok); }},
+        {"scaling_destroy_many", [&](int n, bool& ok) { return destroyMany(level, n, true, ok); }},
+        {"scaling_unload_unstepped", [&](int n, bool& ok) { return unload(level, n, false, ok); }},
+        {"scaling_destroy_unstepped", [&](int n, bool& ok) { return destroyMany(level, n, false, ok); }},
         {"scaling_toggle_frame", [&](int n, bool& ok) { return toggleFrame(level, n, ok); }},
         {"scaling_resting", [&](int n, bool& ok) { return resting(level, n, ok); }},
         {"scaling_unload_resting", [&](int n, bool& ok) { return unloadResting(level, n, ok); }},

@@ -435,6 +435,17 @@ void World::flushDestroyed() {
             if (Component* c = ref.get()) destroyComponentNow(*c);
         std::vector<Ref<GameObject>> objs;
         objs.swap(destroyQueue_);
+        if (!tearDownListeners_.empty()) {
+            // Marked with an ancestor, an object goes with that ancestor's tree.
+            auto insideAnother = [](const GameObject& o) {
+                for (const GameObject* p = o.parent_; p; p = p->parent_)
+                    if (p->destroyMarked_) return true;
+                return false;
+            };
+            for (auto& ref : objs)
+                if (GameObject* o = ref.get(); o && !insideAnother(*o)) doomedTrees_.push_back(o);
+            tellTearDown();
+        }
         for (auto& ref : objs) {
             if (GameObject* o = ref.get()) destroyNow(*o);
             ref.reset(); // its handle goes with the object, while both are in cache
@@ -455,8 +466,20 @@ void World::dontDestroyOnLoad(GameObject& object) {
     findsChanged();
 }
 
+void World::tellTearDown() {
+    if (!doomedTrees_.empty())
+        for (TearDownListener* l : tearDownListeners_) l->tearingDown(doomedTrees_);
+    doomedTrees_.clear();
+}
+
 void World::unloadScene() {
-    for (auto& r : sceneRoots_.items()) retire(*r);
+    if (!tearDownListeners_.empty()) {
+        for (auto& r : sceneRoots_.items()) doomedTrees_.push_back(r.get());
+        tellTearDown();
+    }
+    // By place, not by iterator: a destroy callback may make an object (debris), a root that
+    // grows the list; it goes with the scene, uncalled, like the rest of what the callbacks make.
+    for (size_t i = 0, n = sceneRoots_.size(); i < n; ++i) retire(*sceneRoots_.items()[i]);
     std::vector<std::unique_ptr<GameObject>> doomed = sceneRoots_.takeAll();
     indexKeptOnly();
     for (auto& r : doomed) {

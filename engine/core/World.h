@@ -15,6 +15,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TearDownListener.h"
 
 #include <cstdint>
 #include <cstring>
@@ -93,6 +94,8 @@ public:
     void dontDestroyOnLoad(GameObject& object);
     /// Destroys every object of the active scene now (scene switch).
     void unloadScene();
+    void addTearDownListener(TearDownListener& listener) { tearDownListeners_.push_back(&listener); }
+    void removeTearDownListener(TearDownListener& listener) { std::erase(tearDownListeners_, &listener); }
 
     /// By name: the first active object of that name at any depth. By path ("Canvas/PausedWindow/batch2"):
     /// from a root of that name down through children, inactive ones included.
@@ -158,6 +161,7 @@ private:
     void setFrameAsleep(Component& c, bool asleep, const uint64_t* wakeOnMove = nullptr);
     void compactHooks();
     void destroyNow(GameObject& object);
+    void tellTearDown(); // doomedTrees_ to the listeners
     void destroyComponentNow(Component& c);
     void retire(GameObject& object); // callbacks before removal, for a whole tree
     SiblingList& siblingsOf(GameObject& object);
@@ -230,6 +234,8 @@ private:
         double at;
     };
     std::vector<Delayed> delayedDestroys_;
+    std::vector<TearDownListener*> tearDownListeners_;
+    std::vector<GameObject*> doomedTrees_; // the batch being told of, its room kept between batches
 
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     uint64_t nextRoutineId_ = 1;

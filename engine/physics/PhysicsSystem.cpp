@@ -113,9 +113,11 @@ PhysicsSystem::PhysicsSystem(Engine& engine)
     for (auto* b : bodies) addBody(*b);
     for (auto* c : colliders) addCollider(*c);
     for (auto* j : joints) addJoint(*j);
+    engine.world().addTearDownListener(*this);
 }
 
 PhysicsSystem::~PhysicsSystem() {
+    engine_->world().removeTearDownListener(*this);
     // Components outlive the system when the engine shuts down: leave them without handles.
     for (RigidBody2D* b : bodies_) *b->state_ = {};
     for (Collider2D* c : colliders_) {
@@ -159,6 +161,7 @@ void PhysicsSystem::step(float dt) {
     pushMovedTransforms();
     beginMoves(dt);
     world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
+    fixturesSinceStep_ = false;
     endMoves();
     writePoses();
     overlapKinematicTriggers();
@@ -638,6 +641,7 @@ void PhysicsSystem::buildFixtures(Collider2D& c) {
     }
     ShapeBuilder builder(*target, def, toBody, s.fixtures);
     c.buildShapes(builder);
+    fixturesSinceStep_ = fixturesSinceStep_ || !s.fixtures.empty();
     if (s.fixtures.empty() && !s.body) leaveGround(s.ground);
     if (builder.refusedFar())
         Log::error(c.type().name() + " on '" + o.path() + "': a shape lies farther than " +
@@ -703,6 +707,50 @@ bool PhysicsSystem::collisionIgnored(const Collider2D& a, const Collider2D& b) c
     const auto& la = a.state_->ignoring;
     if (la.empty() || b.state_->ignoring.empty()) return false;
     return std::find(la.begin(), la.end(), b.id()) != la.end();
+}
+
+// ---- tear-downs ----
+
+// Box2D keeps every proxy made or moved since its last pair update in a list, and each proxy it
+// removes is looked for through the whole list (what is taken out stays as a blank): a level torn
+// down before its first step cost the square of its colliders, and loads and unloads without a
+// step in between grew the list further. When every proxy of the world is about to go, the pairs
+// they would form are never wanted, so the list is emptied first.
+void PhysicsSystem::tearingDown(std::span<GameObject* const> trees) {
+    // A step leaves the list empty, and the few proxies that only moved since cost little.
+    const int32 proxies = world_->GetProxyCount();
+    if (!fixturesSinceStep_ || proxies == 0) return;
+    int doomed = 0;
+    for (const GameObject* tree : trees) doomed += proxiesIn(*tree);
+    // A proxy that stays could form a pair with one made later, and its pairs would then come in
+    // another order than the next step finds them: with any left, nothing is done differently.
+    if (doomed != proxies) return;
+    dropPendingPairs();
+    ++wholeTearDowns_;
+}
+
+int PhysicsSystem::proxiesIn(const GameObject& tree) const {
+    int n = 0;
+    for (const auto& c : tree.components())
+        if (auto* collider = componentCast<Collider2D>(c.get()); collider && collider->state_->system == this)
+            for (const b2Fixture* f : collider->state_->fixtures)
+                if (f->GetBody()->IsEnabled()) n += f->GetShape()->GetChildCount(); // a proxy a child
+    for (const auto& child : tree.children()) n += proxiesIn(*child);
+    return n;
+}
+
+// A pair update that keeps no pair: it makes no contact and calls nothing back (neither the filter
+// nor the listener), leaves the tree and its proxy ids as they were, and only empties the list of
+// proxies waiting for one. Proxies made while the tree goes (debris made by a destroy callback)
+// are listed after it, just as they would follow the blanks, so the next step pairs them as ever.
+void PhysicsSystem::dropPendingPairs() {
+    struct NoPairs {
+        void AddPair(void*, void*) {}
+    } none;
+    // Box2D hands out its contact manager only as const, but the world, and the manager in it, are
+    // ours and not const: changing the broad phase through it is sound.
+    auto& broadPhase = const_cast<b2BroadPhase&>(world_->GetContactManager().m_broadPhase);
+    broadPhase.UpdatePairs(&none);
 }
 
 // ---- joints ----

@@ -11,12 +11,15 @@
 //                           is the usual way in); solidLinecast and solidCaster, the first collider
 //                           on a segment that is not a trigger, for particles
 //   ignoreCollision, gravity, queriesHitTriggers
+//   tearingDown             the world's word that a batch of objects goes (scene unload, a frame's
+//                           destroys): when it takes every collider, Box2D is readied for that
 //
 // Components register themselves as they are enabled and leave as they are disabled; nothing is
 // changed inside Box2D callbacks. Queries see the world as of the last step plus colliders and
 // bodies added or changed since; a transform moved by code counts from the next step.
 
 #include "engine/core/Subsystem.h"
+#include "engine/core/TearDownListener.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsSettings.h"
 
@@ -39,7 +42,7 @@ class GameObject;
 class Joint2D;
 class RigidBody2D;
 
-class PhysicsSystem final : public Subsystem {
+class PhysicsSystem final : public Subsystem, public TearDownListener {
 public:
     explicit PhysicsSystem(Engine& engine);
     PhysicsSystem();
@@ -114,6 +117,12 @@ public:
 
     /// Bodies in the simulation now.
     size_t bodyCount() const { return bodies_.size(); }
+    /// Readies Box2D for a tear-down (the world calls it, see tearingDown in the source).
+    void tearingDown(std::span<GameObject* const> trees) override;
+    /// How many tear-downs took every collider of the world with some made since the last step,
+    /// so that Box2D's list of proxies waiting to be paired was let go of first, rather than
+    /// searched for each proxy removed.
+    size_t wholeTearDowns() const { return wholeTearDowns_; }
     b2World& box2dWorld() { return *world_; }
     /// Whether a query with `layerMask` reports `c` (a trigger when `sensor`).
     bool accepts(const Collider2D& c, bool sensor, uint32_t layerMask) const;
@@ -152,6 +161,9 @@ private:
     bool makeJoint(Joint2D& j);
     void remakeJointsOf(b2Body& body);
     void makeWaitingJoints();
+    // Tear-downs
+    int proxiesIn(const GameObject& tree) const;
+    void dropPendingPairs();
     // Queries
     void binCastCandidates(SolidCaster& caster, Vec2 lo, Vec2 hi);
     void jointLost(Joint2D& j);
@@ -201,6 +213,8 @@ private:
     };
     std::vector<SensorOverlap> overlaps_, foundOverlaps_;
     int triggerColliders_ = 0; // with fixtures in the world
+    size_t wholeTearDowns_ = 0;
+    bool fixturesSinceStep_ = false; // Box2D has proxies waiting to be paired (its step pairs them all)
     PhysicsSystem* previous_ = nullptr;
     struct CastCandidate;
     std::vector<CastCandidate> castCandidates_; // the last solidCaster's colliders, kept to be reused
