@@ -7,6 +7,7 @@
 //                   that does not fit (the reason quotes a short excerpt only)
 //   readJsonFile    the same for a file: a regular file of bounded size (AtomicFile.h)
 //   excerpt         text or a value cut short and made printable, for an error line
+//   readPlainJson   the quick way parseJson reads most texts (below)
 
 #include "engine/core/AtomicFile.h"
 
@@ -16,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -35,8 +37,18 @@ std::string excerpt(const J& value, std::size_t max = 80) {
 /// lexer reads it (brackets inside strings do not count) up to where it stops making sense.
 bool mayNestTooDeep(std::string_view text);
 
+/// `text` read several times faster than the library's parser reads it, to the very same value;
+/// nothing where the text is not valid JSON, or holds what this reader leaves to the library (a
+/// \u escape, a byte order mark, a whole number past 64 bits, a number past a double's range,
+/// lists or objects nested more than `kMaxJsonDepth` deep).
+std::optional<nlohmann::json> readPlainJson(std::string_view text);
+
 template <class J = nlohmann::json>
 std::optional<J> parseJson(std::string_view text, std::string* error) {
+    // Content files are read this way at every scene load; what it leaves, the library reads as
+    // before, so that every value, error and message stays the library's own.
+    if constexpr (std::is_same_v<J, nlohmann::json>)
+        if (std::optional<J> plain = readPlainJson(text)) return plain;
     // The library's parser with a callback (the depth check below) takes twice as long as
     // without one; most texts are shallow, and one look at the brackets shows it.
     if (!mayNestTooDeep(text)) {
