@@ -32,6 +32,22 @@ const Json* member(const Json& j, const char* key) {
     return it == j.end() ? nullptr : &*it;
 }
 
+// Frees a value from its leaves up. The library's own destructor first moves every value below
+// into a list, a new list each time a part of a document is freed alone; this way nothing is
+// allocated. Past `kMaxJsonDepth` (which no parsed file reaches) the library takes over.
+void release(Json& j, int depth = 0) {
+    if (depth < kMaxJsonDepth) {
+        if (j.is_object()) {
+            for (auto& member : j.get_ref<Json::object_t&>()) release(member.second, depth + 1);
+            j.get_ref<Json::object_t&>().clear();
+        } else if (j.is_array()) {
+            for (Json& item : j.get_ref<Json::array_t&>()) release(item, depth + 1);
+            j.get_ref<Json::array_t&>().clear();
+        }
+    }
+    j = Json();
+}
+
 template <size_t N>
 void checkKeys(const Json& j, const char* const (&allowed)[N], const char* what) {
     for (auto it = j.begin(); it != j.end(); ++it)
@@ -456,7 +472,7 @@ std::vector<std::unique_ptr<GameObject>> SceneBuilder::buildScene(Json doc) {
     // walked again long after it went cold.
     for (Json& o : objects) {
         b.entry(o, "", roots);
-        o = Json();
+        release(o);
     }
     b.resolveAll(scope);
     return roots;
