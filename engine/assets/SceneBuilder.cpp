@@ -26,6 +26,28 @@ constexpr size_t kMaxTemplateDepth = 32;
 
 constexpr const char* kOverrideKeys[] = {"name", "tag", "layer", "active", "transform", "rect", "components", "children"};
 
+// The value under `key`, or null (one look-up where contains() and [] are two).
+const Json* member(const Json& j, const char* key) {
+    const auto it = j.find(key);
+    return it == j.end() ? nullptr : &*it;
+}
+
+// Frees a value from its leaves up. The library's own destructor first moves every value below
+// into a list, a new list each time a part of a document is freed alone; this way nothing is
+// allocated. Past `kMaxJsonDepth` (which no parsed file reaches) the library takes over.
+void release(Json& j, int depth = 0) {
+    if (depth < kMaxJsonDepth) {
+        if (j.is_object()) {
+            for (auto& member : j.get_ref<Json::object_t&>()) release(member.second, depth + 1);
+            j.get_ref<Json::object_t&>().clear();
+        } else if (j.is_array()) {
+            for (Json& item : j.get_ref<Json::array_t&>()) release(item, depth + 1);
+            j.get_ref<Json::array_t&>().clear();
+        }
+    }
+    j = Json();
+}
+
 template <size_t N>
 void checkKeys(const Json& j, const char* const (&allowed)[N], const char* what) {
     for (auto it = j.begin(); it != j.end(); ++it)
@@ -128,16 +150,16 @@ struct SceneBuilder::Impl final : FieldReader {
         } catch (const ContentError& e) {
             fail(e.what());
         }
-        if (!j.contains("name") || !j["name"].is_string()) fail("an object needs a \"name\" string");
-        std::string name = j["name"].get<std::string>();
-        std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+        const Json* name = member(j, "name");
+        if (!name || !name->is_string()) fail("an object needs a \"name\" string");
+        const std::string& nameText = name->get_ref<const std::string&>();
+        std::string path = parentPath.empty() ? nameText : parentPath + "/" + nameText;
         where = path;
-        auto o = world.makeDetached(name);
+        auto o = world.makeDetached(nameText);
         properties(*o, j);
-        if (j.contains("components")) {
-            const Json& cs = j["components"];
-            if (!cs.is_array()) fail("\"components\" must be a list");
-            for (const Json& c : cs) addComponent(*o, c);
+        if (const Json* cs = member(j, "components")) {
+            if (!cs->is_array()) fail("\"components\" must be a list");
+            for (const Json& c : *cs) addComponent(*o, c);
         }
         children(*o, j, path);
         where = path;
@@ -145,14 +167,14 @@ struct SceneBuilder::Impl final : FieldReader {
     }
 
     void children(GameObject& o, const Json& j, const std::string& path) {
-        if (!j.contains("children")) return;
-        const Json& ch = j["children"];
-        if (!ch.is_array()) {
+        const Json* ch = member(j, "children");
+        if (!ch) return;
+        if (!ch->is_array()) {
             where = path;
             fail("\"children\" must be a list");
         }
         std::vector<std::unique_ptr<GameObject>> built;
-        for (const Json& c : ch) entry(c, path, built);
+        for (const Json& c : *ch) entry(c, path, built);
         for (auto& c : built) o.addDetachedChild(std::move(c));
     }
 
@@ -173,22 +195,22 @@ struct SceneBuilder::Impl final : FieldReader {
     static bool isGroup(const Json& doc) { return doc.is_object() && doc.contains("objects"); }
 
     void properties(GameObject& o, const Json& j) {
-        if (j.contains("name")) {
-            if (!j["name"].is_string()) fail("\"name\" must be a string");
-            o.setName(j["name"].get<std::string>());
+        if (const Json* name = member(j, "name")) {
+            if (!name->is_string()) fail("\"name\" must be a string");
+            o.setName(name->get<std::string>());
         }
-        if (j.contains("tag")) {
-            if (!j["tag"].is_string()) fail("\"tag\" must be a string");
-            o.setTag(j["tag"].get<std::string>());
+        if (const Json* tag = member(j, "tag")) {
+            if (!tag->is_string()) fail("\"tag\" must be a string");
+            o.setTag(tag->get<std::string>());
         }
-        if (j.contains("layer")) o.setLayer(layer(j["layer"]));
-        if (j.contains("active")) {
-            if (!j["active"].is_boolean()) fail("\"active\" must be true or false");
-            o.setActive(j["active"].get<bool>());
+        if (const Json* l = member(j, "layer")) o.setLayer(layer(*l));
+        if (const Json* active = member(j, "active")) {
+            if (!active->is_boolean()) fail("\"active\" must be true or false");
+            o.setActive(active->get<bool>());
         }
-        if (j.contains("transform")) transform(o, j["transform"]);
+        if (const Json* t = member(j, "transform")) transform(o, *t);
         for (auto [key, type] : kComponentKeys)
-            if (j.contains(key)) componentFields(o, type, j[key], true);
+            if (const Json* fields = member(j, key)) componentFields(o, type, *fields, true);
     }
 
     int layer(const Json& v) {
@@ -245,10 +267,9 @@ struct SceneBuilder::Impl final : FieldReader {
 
     void addComponent(GameObject& o, const Json& c) {
         field.clear();
-        if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-            fail("a component needs a \"type\" string, found " + excerpt(c));
-        const std::string type = c["type"].get<std::string>();
-        readFields(newComponent(o, type), c, true);
+        const Json* type = c.is_object() ? member(c, "type") : nullptr;
+        if (!type || !type->is_string()) fail("a component needs a \"type\" string, found " + excerpt(c));
+        readFields(newComponent(o, type->get_ref<const std::string&>()), c, true);
     }
 
     Component& newComponent(GameObject& o, const std::string& type) {
@@ -274,7 +295,7 @@ struct SceneBuilder::Impl final : FieldReader {
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string& k = it.key();
             if (skipType && k == "type") continue;
-            field = info.name() + "." + k;
+            field.assign(info.name()).append(1, '.').append(k); // in place: no new text per field
             if (k == "enabled") {
                 if (!it->is_boolean()) fail("expected true or false");
                 c.setEnabled(it->get<bool>());
@@ -421,10 +442,13 @@ struct SceneBuilder::Impl final : FieldReader {
     }
 
     // {"objects": [...]}: a scene file, or a template of several objects.
-    void objectList(const Json& doc, std::vector<std::unique_ptr<GameObject>>& roots) {
+    void checkObjectList(const Json& doc) {
         where.clear();
         if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
             fail("a scene file is {\"objects\": [...]}");
+    }
+    void objectList(const Json& doc, std::vector<std::unique_ptr<GameObject>>& roots) {
+        checkObjectList(doc);
         for (const Json& o : doc["objects"]) entry(o, "", roots);
     }
 };
@@ -434,13 +458,22 @@ SceneBuilder::SceneBuilder(World& world, TemplateStore& templates, std::string f
 
 SceneBuilder::~SceneBuilder() = default;
 
-std::vector<std::unique_ptr<GameObject>> SceneBuilder::buildScene(const Json& doc) {
+std::vector<std::unique_ptr<GameObject>> SceneBuilder::buildScene(Json doc) {
     Impl& b = *impl_;
     std::vector<std::unique_ptr<GameObject>> roots;
     Impl::Scope scope;
     scope.roots = &roots;
     b.scope = &scope;
-    b.objectList(doc, roots);
+    b.checkObjectList(doc);
+    Json& objects = doc["objects"];
+    roots.reserve(objects.size()); // one block for a level's roots, not a dozen grown and copied
+    // Each object's text goes as soon as the object is built: it is still in the cache then, and
+    // the objects that follow take its memory, where a whole level's text freed at the end is
+    // walked again long after it went cold.
+    for (Json& o : objects) {
+        b.entry(o, "", roots);
+        release(o);
+    }
     b.resolveAll(scope);
     return roots;
 }

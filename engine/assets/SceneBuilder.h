@@ -36,7 +36,8 @@ class SceneBuilder {
 public:
     SceneBuilder(World& world, TemplateStore& templates, std::string fileLabel);
     ~SceneBuilder();
-    std::vector<std::unique_ptr<GameObject>> buildScene(const nlohmann::json& doc);
+    /// Takes the document: each object's part of it is freed once that object is built.
+    std::vector<std::unique_ptr<GameObject>> buildScene(nlohmann::json doc);
     std::unique_ptr<GameObject> buildTemplate(const nlohmann::json& doc);
 
 private:

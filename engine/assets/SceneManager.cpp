@@ -48,12 +48,11 @@ bool SceneManager::parse(Pending& p) {
 
 bool SceneManager::build(Pending& p) {
     try {
-        p.roots = SceneBuilder(world_, templates_, fileOf(p.state->sceneName).string()).buildScene(p.doc);
+        p.roots = SceneBuilder(world_, templates_, fileOf(p.state->sceneName).string()).buildScene(std::move(p.doc));
     } catch (const ContentError& e) {
         fail(p, e.what());
         return false;
     }
-    p.doc = nlohmann::json();
     p.built = true;
     p.state->progress = 0.9f;
     return true;
