@@ -13,9 +13,6 @@ namespace {
 
 FloatRect centredRect(Vec2 size) { return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}; }
 
-// Bit for bit, so that -0 replacing 0 counts as a change.
-template <class T> bool sameBits(const T& x, const T& y) { return std::memcmp(&x, &y, sizeof(T)) == 0; }
-
 } // namespace
 
 void RectTransform::describe(TypeBuilder<RectTransform>& t) {

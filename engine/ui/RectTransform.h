@@ -20,8 +20,8 @@
 #include "engine/render/RenderBackend.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -129,28 +129,27 @@ private:
     };
     mutable RuntimeOnly<Synced> synced_;
     static inline uint64_t syncs_ = 0;
+
+    // Bit for bit, so that -0 replacing 0 counts as a change.
+    template <class T> static bool sameBits(const T& x, const T& y) { return std::memcmp(&x, &y, sizeof(T)) == 0; }
 };
 
-// Inline: every pass asks them of every element, and most elements rest. Bit for bit, so that
-// -0 replacing 0 counts as a change.
+// Inline: every pass asks them of every element, and most elements rest.
 inline bool RectTransform::sameFields(const RectTransform* r, const KeptPlacement& kept) {
     if (!r) return true;
     const KeptPlacement::Inputs& in = kept.from;
-    auto same = [](Vec2 a, Vec2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); };
-    return same(r->anchorMin, in.anchorMin) && same(r->anchorMax, in.anchorMax) && same(r->pivot, in.pivot) &&
-           same(r->sizeDelta, in.sizeDelta) && same(r->anchoredPosition_, in.anchoredPosition);
+    return sameBits(r->anchorMin, in.anchorMin) && sameBits(r->anchorMax, in.anchorMax) && sameBits(r->pivot, in.pivot) &&
+           sameBits(r->sizeDelta, in.sizeDelta) && sameBits(r->anchoredPosition_, in.anchoredPosition);
 }
 
 inline bool RectTransform::readsAsKept(const Transform& t, const RectTransform* r, const KeptPlacement& kept) {
     const KeptPlacement::Inputs& in = kept.from;
-    if (!Transform::sameBits(t.localPosition(), in.position) ||
-        std::bit_cast<uint32_t>(t.localRotation()) != std::bit_cast<uint32_t>(in.rotation) ||
-        !Transform::sameBits(t.localScale(), in.scale) || !sameFields(r, kept))
+    if (!sameBits(t.localPosition(), in.position) || !sameBits(t.localRotation(), in.rotation) ||
+        !sameBits(t.localScale(), in.scale) || !sameFields(r, kept))
         return false;
     if (!r) return true;
     const Synced& s = *r->synced_;
-    return std::bit_cast<uint64_t>(s.written) == std::bit_cast<uint64_t>(in.written) &&
-           std::bit_cast<uint64_t>(s.reference) == std::bit_cast<uint64_t>(in.reference) && s.valid == (in.synced != 0);
+    return sameBits(s.written, in.written) && sameBits(s.reference, in.reference) && s.valid == (in.synced != 0);
 }
 
 } // namespace engine
