@@ -215,10 +215,6 @@ void World::dispatch(std::vector<HookSlot>& list, const char* what, Call call) {
     // Components that start taking part during the sweep wait for the next one; one woken
     // during it runs in its place when the sweep gets there.
     const size_t n = list.size();
-    // The drawing and the UI between two sweeps leave the components out of the cache: all are
-    // asked for at once, so that their loads overlap rather than each waiting for its call. (A
-    // hint only: it changes nothing.)
-    for (size_t i = 0; i < n; ++i) __builtin_prefetch(list[i].running);
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i].running;
         if (!c) {
