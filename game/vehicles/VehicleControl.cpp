@@ -112,12 +112,28 @@ void VehicleControl::onFrame() {
 
 void VehicleControl::onPhysicsStep() {
     if (engine::clock().timeScale() == 0) return;
-    SetWheelJointParam();
-    JointFunc();
-    SetBoatForce();
-    SetSubmarineForce();
-    SetHelicopterForce();
+    // Nothing below adds or removes a component (a removal waits for the end of the frame), so
+    // the records looked up once serve all five steps.
+    const Records records = currentRecords();
+    driveWheels(records);
+    driveJoints(records);
+    pushBoats(records);
+    pushSubmarines(records);
+    pushHelicopters(records);
 }
+
+VehicleControl::Records VehicleControl::currentRecords() {
+    auto& records = *stepRecords_;
+    records.resize(GameVehicles.size());
+    for (size_t i = 0; i < records.size(); ++i) records[i] = record(i);
+    return records;
+}
+
+void VehicleControl::SetWheelJointParam() { driveWheels(currentRecords()); }
+void VehicleControl::JointFunc() { driveJoints(currentRecords()); }
+void VehicleControl::SetBoatForce() { pushBoats(currentRecords()); }
+void VehicleControl::SetSubmarineForce() { pushSubmarines(currentRecords()); }
+void VehicleControl::SetHelicopterForce() { pushHelicopters(currentRecords()); }
 
 // --- Buttons -------------------------------------------------------------------------------
 
@@ -349,9 +365,9 @@ bool VehicleControl::listedWheel(const engine::GameObject& turned) const {
     return std::any_of(listed.begin(), listed.end(), [&](const engine::GameObject* w) { return w->name() == turned.name(); });
 }
 
-void VehicleControl::SetWheelJointParam() {
-    for (size_t i = 0; i < GameVehicles.size(); ++i) {
-        const VehicleParam* p = record(i);
+void VehicleControl::driveWheels(Records records) {
+    for (size_t i = 0; i < records.size(); ++i) {
+        const VehicleParam* p = records[i];
         if (!p || p->vehiclePropulsionType != Propulsion::withWheels || !p->WheelsBody) continue;
         const float speed = static_cast<int>(i) == activeVehicleIndex ? p->wheelsSpeed * RightLeftDirection : 0.f;
         // Every physics step: the listed wheels are resolved once, not once per joint, and the
@@ -367,10 +383,10 @@ void VehicleControl::SetWheelJointParam() {
     }
 }
 
-void VehicleControl::JointFunc() {
+void VehicleControl::driveJoints(Records records) {
     const float groupInput[4] = {RightUpDownDirection, LeftUpDownDirection, JoystickADirection, JoystickBDirection};
-    for (size_t vi = 0; vi < GameVehicles.size(); ++vi) {
-        VehicleParam* p = record(vi);
+    for (size_t vi = 0; vi < records.size(); ++vi) {
+        const VehicleParam* p = records[vi];
         if (!p) continue;
         const bool active = static_cast<int>(vi) == activeVehicleIndex;
         const size_t n = drivenJointCount(*p);
@@ -411,9 +427,9 @@ std::vector<VehicleControl::DrivenJoint>& VehicleControl::drivenJoints(size_t ve
     return all[vehicle];
 }
 
-void VehicleControl::SetBoatForce() {
-    for (size_t i = 0; i < GameVehicles.size(); ++i) {
-        const VehicleParam* p = record(i);
+void VehicleControl::pushBoats(Records records) {
+    for (size_t i = 0; i < records.size(); ++i) {
+        const VehicleParam* p = records[i];
         if (!p || p->vehiclePropulsionType != Propulsion::boat) continue;
         auto* body = componentOn<engine::RigidBody2D>(p->BoatBody);
         if (!body) continue;
@@ -422,9 +438,9 @@ void VehicleControl::SetBoatForce() {
     }
 }
 
-void VehicleControl::SetSubmarineForce() {
-    for (size_t i = 0; i < GameVehicles.size(); ++i) {
-        const VehicleParam* p = record(i);
+void VehicleControl::pushSubmarines(Records records) {
+    for (size_t i = 0; i < records.size(); ++i) {
+        const VehicleParam* p = records[i];
         if (!p || p->vehiclePropulsionType != Propulsion::underWater) continue;
         auto* body = componentOn<engine::RigidBody2D>(p->UnderWaterBody);
         if (!body) continue;
@@ -442,10 +458,10 @@ void VehicleControl::SetSubmarineForce() {
     }
 }
 
-void VehicleControl::SetHelicopterForce() {
+void VehicleControl::pushHelicopters(Records records) {
     static constexpr engine::Vec2 kIdleSink{0, -0.1f};
-    for (size_t i = 0; i < GameVehicles.size(); ++i) {
-        const VehicleParam* p = record(i);
+    for (size_t i = 0; i < records.size(); ++i) {
+        const VehicleParam* p = records[i];
         if (!p || p->vehiclePropulsionType != Propulsion::withRotor) continue;
         auto* script = GameVehicles[i]->getComponent<helicopterScript>();
         if (script && script->helicopterDestroyed) continue;

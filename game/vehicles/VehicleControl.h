@@ -25,6 +25,7 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/Joystick.h"
 
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -169,6 +170,17 @@ private:
     bool listedWheel(const engine::GameObject& turned) const;
     /// The record of vehicle i (below GameVehicles.size()), or null.
     VehicleParam* record(size_t i) const;
+
+    // The physics steps, over each vehicle's record (null where it has none), by index.
+    using Records = std::span<VehicleParam* const>;
+    /// Every vehicle's record now, in scratch kept between steps.
+    Records currentRecords();
+    void driveWheels(Records records);
+    void driveJoints(Records records);
+    void pushBoats(Records records);
+    void pushSubmarines(Records records);
+    void pushHelicopters(Records records);
+    engine::RuntimeOnly<std::vector<VehicleParam*>> stepRecords_;
 
     // The records are asked for many times a frame, by vehicle index.
     mutable engine::RuntimeOnly<std::vector<engine::KeptComponent<VehicleParam>>> records_;

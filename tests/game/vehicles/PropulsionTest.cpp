@@ -2,11 +2,15 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/WheelJoint2D.h"
 #include "engine/render/Animator.h"
 #include "game/vehicles/helicopterScript.h"
 
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace vehicles_test {
 namespace {
@@ -401,6 +405,59 @@ TEST_F(ShippedHelicopter, TiltsAtTwelveDegreesASecondToMinusSixWithItsTailRotorO
     }
     EXPECT_NEAR(find("Helicopter/Body").transform().rotation(), -6.f, 1e-3f);
 }
+
+// --- The whole step ----------------------------------------------------------------------------------------
+
+// A fleet of every kind, a root without a record among them: whichever is active, the physics
+// step leaves each motor and velocity with the very bits that its five steps, called one by one
+// on the same level, leave.
+class WholeStep : public PropulsionTest, public ::testing::WithParamInterface<int> {
+protected:
+    void loadFleet() {
+        std::string arm = armRig("Arm", 1, R"({"type": "HingeJoint2D", "connectedBody": "Arm/Base"})",
+                                 R"("JointsObj": ["Arm/Arm"], "JointsSpeed": [40], "JointsTypeList": ["HingeJoint"], )"
+                                 R"("GUIControlTypesList": [0], "jointCount": 1)");
+        load(scene(car("Car", R"("Car/W1", "Car/W2")", 2, -300) + "," + arm + "," +
+                       floater("Boat", "boat", named(kBoat, "Boat"), false, 10) + "," +
+                       floater("Sub", "underWater", named(kSub, "Sub"), false, 20) + "," +
+                       R"({"name": "Bare", "transform": {"position": [30, 0]}},)" +
+                       floater("Heli", "withRotor", named(kHeli, "Heli"), true, 40),
+                   R"("Car", "Arm", "Boat", "Sub", "Bare", "Heli")"));
+        control->activeVehicleIndex = GetParam();
+        control->RightLeftDirection = 0.5f;
+        control->UpDownDirection = -0.25f;
+        control->RightUpDownDirection = 1;
+        // Drifting left, so that the inactive ones are stopped too.
+        for (const char* b : {"Boat", "Sub", "Heli"}) body(b).setVelocity({-1, 0.5f});
+    }
+    std::vector<uint32_t> outcome() {
+        std::vector<float> v;
+        for (int i = 0; i < 3; ++i) v.push_back(wheelJoint("Car", i).motorSpeed());
+        v.push_back(get<engine::HingeJoint2D>("Arm/Arm").motorSpeed());
+        for (const char* b : {"Boat", "Sub", "Heli"}) {
+            v.push_back(velocity(b).x);
+            v.push_back(velocity(b).y);
+        }
+        v.push_back(get<game::helicopterScript>("Heli").helicopterStart ? 1.f : 0.f);
+        std::vector<uint32_t> bits;
+        for (float f : v) bits.push_back(std::bit_cast<uint32_t>(f));
+        return bits;
+    }
+};
+
+TEST_P(WholeStep, DrivesEveryVehicleAsItsStepsOneByOne) {
+    loadFleet();
+    control->SetWheelJointParam();
+    control->JointFunc();
+    control->SetBoatForce();
+    control->SetSubmarineForce();
+    control->SetHelicopterForce();
+    const std::vector<uint32_t> oneByOne = outcome();
+    loadFleet();
+    control->onPhysicsStep();
+    EXPECT_EQ(outcome(), oneByOne);
+}
+INSTANTIATE_TEST_SUITE_P(Vehicles, WholeStep, ::testing::Range(0, 6));
 
 } // namespace
 } // namespace vehicles_test
