@@ -67,7 +67,7 @@ GameObject& World::adopt(std::unique_ptr<GameObject> root, GameObject* parent) {
     return o;
 }
 
-// A lone object is placed as a batch of one, made where it stands rather than in a list of its own.
+// A lone object is a batch of one on the stack: making an object allocates no list for it.
 void World::placed(GameObject& object) {
     GameObject* const one[] = {&object};
     placed(one);
