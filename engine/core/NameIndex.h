@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -57,7 +58,12 @@ private:
         GameObject* head = nullptr;
         size_t hash = 0;
     };
-    size_t home(size_t hash) const { return hash & (slots_.size() - 1); }
+    // From the hash's high bits, spread once more: names of a level share their first letters and
+    // their length ("prop12", "prop13"), and then the hash's lowest bits hardly differ, which
+    // would crowd them into a few runs of the table.
+    size_t home(size_t hash) const {
+        return size_t((uint64_t(hash) * 0x9E3779B97F4A7C15ull) >> (std::countl_zero(slots_.size()) + 1));
+    }
     size_t find(std::string_view name, size_t hash) const; // its slot, or the empty one that ends its run
     void grow();
     void vacate(size_t slot);
