@@ -1,6 +1,6 @@
-// The name index keeps a name's entry after its last object leaves (destroyed or renamed) and
-// makes the table again once such entries are many: every lookup must answer after each such
-// step exactly as a walk of the tree in listing order does.
+// The name index, as names lose their last object (destroyed or renamed), come back, and whole
+// scenes go: every lookup must answer after each such step exactly as a walk of the tree in
+// listing order does.
 
 #include "support/TestEngine.h"
 
