@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentCast.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Object.h"
 #include "engine/core/SiblingList.h"
 #include "engine/core/Transform.h"
@@ -88,7 +89,7 @@ public:
     template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
     /// On this object or the nearest ancestor.
     template <class T> T* getComponentInParent() const;
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
     Component* getComponent(std::string_view typeName) const;
 
     /// Calls operation `op` on every component of this object that has it; logs an error when none has.
@@ -97,6 +98,7 @@ public:
 private:
     friend class World;
     friend class Component;
+    friend class NameIndex;
     void refreshActiveInHierarchy(bool parentActive);
     void noteTreeChange(); // a new stamp for this object and every ancestor
     template <class F> void forEachInTree(bool includeInactive, F&& f) const;
@@ -110,11 +112,13 @@ private:
     bool live_ = false;              // placed in the world: lifecycle callbacks apply
     bool destroyMarked_ = false;
     bool indexed_ = false; // in the world's name index: placed in the tree
-    size_t nameSlot_ = 0;  // where in its name's entry of that index
+    // The other objects of the same name in that index, linked through the objects themselves.
+    GameObject* prevSameName_ = nullptr;
+    GameObject* nextSameName_ = nullptr;
     uint64_t treeStamp_ = 0;
     GameObject* parent_ = nullptr;
     SiblingList children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     Transform transform_{*this};
 };
 

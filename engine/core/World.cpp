@@ -67,9 +67,13 @@ GameObject& World::adopt(std::unique_ptr<GameObject> root, GameObject* parent) {
     return o;
 }
 
-void World::placed(GameObject& object) { placed(std::vector<GameObject*>{&object}); }
+// A lone object is a batch of one on the stack: making an object allocates no list for it.
+void World::placed(GameObject& object) {
+    GameObject* const one[] = {&object};
+    placed(one);
+}
 
-void World::placed(const std::vector<GameObject*>& trees) {
+void World::placed(std::span<GameObject* const> trees) {
     // Every object of the new trees counts as active before the first callback runs, so that a
     // first pass finds the objects placed with it (later roots and children included).
     std::function<void(GameObject&, bool)> mark = [&](GameObject& o, bool parentActive) {
@@ -410,7 +414,7 @@ void World::destroyComponentNow(Component& c) {
     stopRoutinesOf(c);
     if (c.firstPassDone_) guarded(c, "Destroy", [&] { c.onDestroyed(); });
     stopRoutinesOf(c);
-    auto it = std::find_if(o.components_.begin(), o.components_.end(), [&](const auto& p) { return p.get() == &c; });
+    auto* it = std::find_if(o.components_.begin(), o.components_.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != o.components_.end()) o.components_.erase(it);
     o.noteTreeChange();
 }
@@ -539,29 +543,15 @@ void World::unindexTree(GameObject& tree) {
 }
 
 void World::indexName(GameObject& object) {
-    auto it = byName_.find(object.name_);
-    if (it == byName_.end()) it = byName_.emplace(object.name_, std::vector<GameObject*>{}).first;
+    byName_.add(object);
     object.indexed_ = true;
-    object.nameSlot_ = it->second.size();
-    it->second.push_back(&object);
     findsChanged();
 }
 
 void World::unindexName(GameObject& object) {
-    auto it = byName_.find(object.name_);
+    byName_.remove(object);
     object.indexed_ = false;
     findsChanged();
-    if (it == byName_.end()) return;
-    auto& list = it->second;
-    list[object.nameSlot_] = list.back();
-    list[object.nameSlot_]->nameSlot_ = object.nameSlot_;
-    list.pop_back();
-    if (list.empty()) byName_.erase(it);
-}
-
-const std::vector<GameObject*>* World::named(std::string_view name) const {
-    auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : &it->second;
 }
 
 bool World::listedBefore(const GameObject& a, const GameObject& b) const {
@@ -591,8 +581,6 @@ bool World::listedBefore(const GameObject& a, const GameObject& b) const {
 }
 
 GameObject* World::firstListed(std::string_view name, bool includeInactive) const {
-    const std::vector<GameObject*>* list = named(name);
-    if (!list) return nullptr;
     // Seen by a walk that does not enter inactive objects: the object and every ancestor active.
     auto reachable = [&](const GameObject* o) {
         if (includeInactive) return true;
@@ -601,7 +589,7 @@ GameObject* World::firstListed(std::string_view name, bool includeInactive) cons
         return true;
     };
     GameObject* best = nullptr;
-    for (GameObject* o : *list)
+    for (GameObject* o = byName_.first(name); o; o = NameIndex::next(*o))
         if (reachable(o) && (!best || listedBefore(*o, *best))) best = o;
     return best;
 }
@@ -610,11 +598,9 @@ GameObject* World::find(std::string_view nameOrPath) const {
     size_t slash = nameOrPath.find('/');
     if (slash == std::string_view::npos) return firstListed(nameOrPath, false);
     std::string_view first = nameOrPath.substr(0, slash), rest = nameOrPath.substr(slash + 1);
-    const std::vector<GameObject*>* list = named(first);
-    if (!list) return nullptr;
     size_t roots = 0;
     GameObject* root = nullptr;
-    for (GameObject* o : *list)
+    for (GameObject* o = byName_.first(first); o; o = NameIndex::next(*o))
         if (!o->parent_) ++roots, root = o;
     if (roots == 1) return root->find(rest);
     if (roots == 0) return nullptr;

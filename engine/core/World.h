@@ -14,14 +14,15 @@
 #include "engine/core/Cached.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/NameIndex.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TearDownListener.h"
 
 #include <cstdint>
-#include <cstring>
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -146,7 +147,7 @@ private:
     GameObject& placeAt(std::unique_ptr<GameObject> tree, Vec3 worldPosition, float worldRotation, GameObject* parent);
     std::unique_ptr<GameObject> buildTemplate(std::string_view templateName); // logs why on failure
     void placed(GameObject& object);         // lifecycle after an object becomes live
-    void placed(const std::vector<GameObject*>& trees);
+    void placed(std::span<GameObject* const> trees);
     std::unique_ptr<GameObject> cloneTree(const GameObject& source, RefRemap& remap);
     std::unique_ptr<GameObject> copyOf(const GameObject& source); // detached, references remapped
     GameObject* firstWhere(bool includeInactive, const std::function<bool(const GameObject&)>& match) const;
@@ -175,7 +176,6 @@ private:
     void indexKeptOnly(); // the index as it is once the active scene has gone
     void indexName(GameObject& object);
     void unindexName(GameObject& object);
-    const std::vector<GameObject*>* named(std::string_view name) const;
     GameObject* firstListed(std::string_view name, bool includeInactive) const;
     void findsChanged() { findVersion_ = nextVersion(); }
 
@@ -183,30 +183,10 @@ private:
     TemplateSource* templates_ = nullptr;
     // Lookups by name repeat every frame (components find each other at the moment of use): the
     // index follows every placement, destroy and rename, so that a lookup never walks the tree.
-    struct NameHash {
-        using is_transparent = void;
-        // Inline, eight bytes at a step: object names are short, and the library's out-of-line
-        // byte hash cost more than the rest of a lookup.
-        size_t operator()(std::string_view s) const {
-            constexpr uint64_t k = 0x9E3779B97F4A7C15ull;
-            uint64_t h = s.size() * k;
-            size_t i = 0;
-            for (; i + 8 <= s.size(); i += 8) {
-                uint64_t chunk;
-                std::memcpy(&chunk, s.data() + i, 8);
-                h = (h ^ chunk) * k;
-                h ^= h >> 32;
-            }
-            uint64_t tail = 0;
-            std::memcpy(&tail, s.data() + i, s.size() - i);
-            h = (h ^ tail) * k;
-            return static_cast<size_t>(h ^ (h >> 29));
-        }
-    };
-    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
+    NameIndex byName_;
     uint64_t findVersion_ = nextVersion();
     // The first build of each template, kept unplaced as the pattern its later copies are made from.
-    std::unordered_map<std::string, std::unique_ptr<GameObject>, NameHash, std::equal_to<>> templateBuilds_;
+    std::unordered_map<std::string, std::unique_ptr<GameObject>, NameIndex::Hash, std::equal_to<>> templateBuilds_;
     SiblingList sceneRoots_;
     SiblingList keptRoots_;
 

@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/SmallList.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/physics/Bounds2D.h"
 #include "engine/physics/PoseWatch.h"
@@ -89,7 +90,7 @@ private:
         PhysicsSystem* system = nullptr;
         RigidBody2D* body = nullptr; // null: fixtures on one of the static world bodies
         size_t ground = 0;           // which one (with fixtures and no body)
-        std::vector<b2Fixture*> fixtures;
+        SmallList<b2Fixture*, 1> fixtures;
         PoseWatch watch;             // the chain from the object up to the body's object
         size_t index = 0;            // in the system's collider list
         bool orphaned = false;       // its body went away; it is attached again before the next step

@@ -16,6 +16,24 @@
 #include <numeric>
 
 namespace engine {
+namespace {
+struct DropPendingPairs {};
+} // namespace
+} // namespace engine
+
+// The pair update for a caller that wants none of the pairs: each waiting proxy would cost a query
+// of the whole tree (cold, at a tear-down of thousands) for pairs that are then thrown away. What
+// the update leaves in Box2D is the same either way: no proxy marked as moved, none waiting, and
+// the pair buffer (only ever read within one update) emptied.
+template <>
+void b2BroadPhase::UpdatePairs<engine::DropPendingPairs>(engine::DropPendingPairs*) {
+    m_pairCount = 0;
+    for (int32 i = 0; i < m_moveCount; ++i)
+        if (m_moveBuffer[i] != e_nullProxy) m_tree.ClearMoved(m_moveBuffer[i]);
+    m_moveCount = 0;
+}
+
+namespace engine {
 
 namespace {
 
@@ -739,18 +757,17 @@ int PhysicsSystem::proxiesIn(const GameObject& tree) const {
     return n;
 }
 
-// A pair update that keeps no pair: it makes no contact and calls nothing back (neither the filter
-// nor the listener), leaves the tree and its proxy ids as they were, and only empties the list of
-// proxies waiting for one. Proxies made while the tree goes (debris made by a destroy callback)
-// are listed after it, just as they would follow the blanks, so the next step pairs them as ever.
+// What a pair update that keeps no pair leaves behind, without its queries: it makes no contact
+// and calls nothing back (neither the filter nor the listener), leaves the tree and its proxy ids as
+// they were, and only empties the list of proxies waiting for one. Proxies made while the tree goes
+// (debris made by a destroy callback) are listed after it, just as they would follow the blanks, so
+// the next step pairs them as ever.
 void PhysicsSystem::dropPendingPairs() {
-    struct NoPairs {
-        void AddPair(void*, void*) {}
-    } none;
     // Box2D hands out its contact manager only as const, but the world, and the manager in it, are
     // ours and not const: changing the broad phase through it is sound.
     auto& broadPhase = const_cast<b2BroadPhase&>(world_->GetContactManager().m_broadPhase);
-    broadPhase.UpdatePairs(&none);
+    DropPendingPairs drop;
+    broadPhase.UpdatePairs(&drop);
 }
 
 // ---- joints ----

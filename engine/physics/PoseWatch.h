@@ -4,8 +4,7 @@
 // the chain as last seen and compares them.
 
 #include "engine/core/Math.h"
-
-#include <vector>
+#include "engine/core/SmallList.h"
 
 namespace engine {
 
@@ -28,7 +27,7 @@ private:
         float rotation;
         Vec2 scale;
     };
-    std::vector<Link> links_;
+    SmallList<Link, 1> links_; // one for a collider on its body's own object
     const GameObject* stopAt_ = nullptr;
 };
 

@@ -15,7 +15,7 @@ constexpr float kMinGap = b2_linearSlop * 1.01f;
 constexpr float kMinArea = 1e-5f;
 } // namespace
 
-ShapeBuilder::ShapeBuilder(b2Body& body, const b2FixtureDef& base, const Affine2& toBody, std::vector<b2Fixture*>& out)
+ShapeBuilder::ShapeBuilder(b2Body& body, const b2FixtureDef& base, const Affine2& toBody, Fixtures& out)
     : body_(&body), base_(&base), out_(&out), xf_(toBody) {}
 
 ShapeBuilder::ShapeBuilder(const Affine2& toWorld) : xf_(toWorld) {}

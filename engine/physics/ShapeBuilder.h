@@ -6,6 +6,7 @@
 // corners or radii beyond kMaxReach of the body, whose squares overflow its sums).
 
 #include "engine/core/Math.h"
+#include "engine/core/SmallList.h"
 #include "engine/core/Transform.h"
 
 #include <vector>
@@ -19,8 +20,9 @@ namespace engine {
 
 class ShapeBuilder {
 public:
+    using Fixtures = SmallList<b2Fixture*, 1>;
     /// Adds fixtures to `body`, made from `base` (friction, sensor, user data), into `out`.
-    ShapeBuilder(b2Body& body, const b2FixtureDef& base, const Affine2& toBody, std::vector<b2Fixture*>& out);
+    ShapeBuilder(b2Body& body, const b2FixtureDef& base, const Affine2& toBody, Fixtures& out);
     /// Only measures the shapes, with `toWorld` taking them into world space.
     explicit ShapeBuilder(const Affine2& toWorld);
 
@@ -47,7 +49,7 @@ private:
 
     b2Body* body_ = nullptr;
     const b2FixtureDef* base_ = nullptr;
-    std::vector<b2Fixture*>* out_ = nullptr;
+    Fixtures* out_ = nullptr;
     Affine2 xf_;
     bool measured_ = false;
     bool refusedFar_ = false;

@@ -1,12 +1,18 @@
-// The name index keeps a name's entry after its last object leaves (destroyed or renamed) and
-// makes the table again once such entries are many: every lookup must answer after each such
-// step exactly as a walk of the tree in listing order does.
+// The name index, as names lose their last object (destroyed or renamed), come back, and whole
+// scenes go: every lookup must answer after each such step exactly as a walk of the tree in
+// listing order does.
 
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/core/NameIndex.h"
+
 #include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -90,6 +96,149 @@ TEST(NameIndexTest, LookupsFollowTheTreeAsEntriesEmptyAndTheTableIsMadeAgain) {
         expectLookupsFollowTheTree(world, names);
     }
     EXPECT_NE(world.find(propName(9)), nullptr); // the kept one
+}
+
+// The table on its own, against a plain map of names to objects: adds, removes and renames at
+// random over a pool of names small enough that names share slots' runs and objects share names,
+// through growth and through runs emptied and closed again.
+TEST(NameIndexTest, TableAnswersAsAMapThroughAddsRemovesAndRenames) {
+    testing_support::TestEngine eng("name-table");
+    World& world = eng.start().world();
+    std::vector<std::unique_ptr<GameObject>> objects;
+    for (int i = 0; i < 600; ++i) objects.push_back(world.makeDetached(""));
+    std::vector<bool> in(objects.size(), false);
+    std::map<std::string, std::set<GameObject*>> model;
+    NameIndex index;
+    std::mt19937 random(7);
+    auto pick = [&](int below) { return int(random() % unsigned(below)); };
+    auto expectSame = [&] {
+        size_t names = 0;
+        for (int n = 0; n < 300; ++n) {
+            const std::string name = "n" + std::to_string(n);
+            std::set<GameObject*> listed;
+            for (GameObject* o = index.first(name); o; o = NameIndex::next(*o)) {
+                EXPECT_TRUE(listed.insert(o).second) << name;
+                EXPECT_EQ(o->name(), name);
+            }
+            const auto it = model.find(name);
+            EXPECT_EQ(listed, it == model.end() ? std::set<GameObject*>{} : it->second) << name;
+            names += listed.empty() ? 0 : 1;
+        }
+        EXPECT_EQ(index.names(), names);
+    };
+    for (int round = 0; round < 40; ++round) {
+        for (int op = 0; op < 400; ++op) {
+            const size_t i = size_t(pick(int(objects.size())));
+            GameObject& o = *objects[i];
+            // Early rounds mostly fill the table, later ones mostly empty it.
+            const bool adding = pick(40) >= round;
+            if (!in[i] && adding) {
+                o.setName("n" + std::to_string(pick(round % 2 ? 300 : 40)));
+                index.add(o);
+                model[o.name()].insert(&o);
+                in[i] = true;
+            } else if (in[i]) {
+                index.remove(o);
+                model[o.name()].erase(&o);
+                if (model[o.name()].empty()) model.erase(o.name());
+                in[i] = false;
+            }
+        }
+        expectSame();
+        if (round == 25) {
+            index.clear();
+            model.clear();
+            in.assign(in.size(), false);
+            expectSame();
+        }
+    }
+}
+
+// Objects that change the tree while it changes: a destroyed one leaves debris under a name in use,
+// another renames a survivor as it goes, and one gives itself a component that removes itself.
+struct LeavesDebris : Component {
+    void onDestroyed() override { gameObject().world().createObject(propName(5)); }
+};
+struct RenamesOnDestroy : Component {
+    void onDestroyed() override {
+        if (GameObject* o = gameObject().world().findIncludingInactive(propName(6))) o->setName(propName(1));
+    }
+};
+struct GoesAtOnce : Component {
+    void onEnabled() override { gameObject().world().destroy(this); }
+};
+struct GrowsAComponent : Component {
+    void onFirstPass() override { gameObject().addComponent<GoesAtOnce>(); }
+};
+
+using Props = std::vector<GameObject*>;
+
+const std::vector<Step> kTreeSteps = {
+    {"objects made with callbacks that add and remove components", [](World& w, Props& p) {
+         for (int i = 0; i < 10; ++i) p.push_back(&w.createObject(propName(i % 4)));
+         p[0]->addComponent<GrowsAComponent>();
+     }},
+    {"an object moved under another of the same name", [](World&, Props& p) { p[4]->setParent(p[0]); }},
+    {"a child moved back to the top, and a root under a hidden one", [](World&, Props& p) {
+         p[4]->setParent(nullptr);
+         p[1]->setActive(false);
+         p[2]->setParent(p[1]);
+     }},
+    {"an object destroyed that leaves debris", [](World&, Props& p) { p[5]->addComponent<LeavesDebris>(); }},
+    {"its destroy", [](World& w, Props& p) { w.destroy(p[5]); p[5] = nullptr; }},
+    {"an object destroyed that renames a survivor", [](World& w, Props& p) {
+         p[6]->setName(propName(6));
+         p[7]->addComponent<RenamesOnDestroy>();
+         w.destroy(p[7]);
+         p[7] = nullptr;
+     }},
+    {"a parent destroyed with the child that shares a name", [](World& w, Props& p) {
+         w.createObject(propName(2), p[8]);
+         w.destroy(p[8]);
+         p[8] = nullptr;
+     }},
+    {"the scene unloaded, its objects leaving debris and renaming a kept one", [](World& w, Props& p) {
+         GameObject& keep = w.createObject(propName(6));
+         w.dontDestroyOnLoad(keep);
+         p[0]->addComponent<LeavesDebris>();
+         p[3]->addComponent<RenamesOnDestroy>();
+         w.unloadScene();
+         p.clear();
+     }},
+    {"a new scene's objects under the old names", [](World& w, Props& p) {
+         for (int i = 0; i < 12; ++i) p.push_back(&w.createObject(propName(i % 5), i % 3 && !p.empty() ? p.back() : nullptr));
+     }},
+    {"every object destroyed in one frame, one leaving debris", [](World& w, Props& p) {
+         p[2]->addComponent<LeavesDebris>();
+         w.forEachObject(true, [&](GameObject& o) {
+             w.destroy(&o);
+             return false;
+         });
+         p.clear();
+     }},
+};
+
+TEST(NameIndexTest, LookupsFollowTheTreeThroughMovesCallbacksAndUnloads) {
+    testing_support::TestEngine eng("name-index-tree");
+    World& world = eng.start().world();
+    std::vector<std::string> names;
+    for (int i = 0; i < 8; ++i) names.push_back(propName(i));
+    std::vector<GameObject*> props;
+    for (const Step& step : kTreeSteps) {
+        SCOPED_TRACE(step.what);
+        step.apply(world, props);
+        world.flushDestroyed();
+        expectLookupsFollowTheTree(world, names);
+        for (const std::string& name : names)
+            for (const std::string& path : {name + "/" + propName(2), name + "/" + propName(0)})
+                EXPECT_EQ(world.find(path), [&]() -> GameObject* {
+                    for (const auto* roots : {&world.sceneRoots(), &world.keptRoots()})
+                        for (const auto& r : *roots)
+                            if (r->name() == name)
+                                if (GameObject* g = r->find(path.substr(name.size() + 1))) return g;
+                    return nullptr;
+                }()) << path;
+    }
 }
 
 } // namespace
