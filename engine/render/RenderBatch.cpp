@@ -127,9 +127,11 @@ void RenderBatch::addSprite(const SpriteRef& sprite, const Affine2& toPixels, Co
     // Clipped pieces are cut in pixels, so they hold only where they were cut.
     const bool moved = !sameTranslation(cache.toPixels, toPixels);
     bool same = cache.sprite == sprite && sameTurn(cache.toPixels, toPixels) && !(moved && mask != MaskInteraction::None) &&
-                cache.tint == tint && cache.mask == mask && cache.maskStamp == stamp && cache.textures.size() == meshes.size();
+                cache.tint == tint && cache.mask == mask && cache.maskStamp == stamp;
+    // The textures were listed from this very sprite, untextured meshes as 0: only images can
+    // have changed (a back end's texture made anew), and a sprite of plain shapes reads no list.
     for (size_t i = 0; same && i < meshes.size(); ++i)
-        same = cache.textures[i] == (meshes[i].bitmap ? backend_.textureOf(*meshes[i].bitmap) : 0);
+        if (meshes[i].bitmap) same = cache.textures[i] == backend_.textureOf(*meshes[i].bitmap);
     cache.toPixels = toPixels;
     if (!same) {
         // Something changed since the last frame: drawn straight into the batch. What turns every

@@ -84,11 +84,19 @@ TEST(DrawListCacheTest, EveryChangeToWhatIsGatheredOrToABoxShowsOnTheNextFrame) 
          }},
         {"created", [](ListScene& s) { s.f.sprite("h", s.wide, {0, 0, 0.5f}); }},
         {"parent turned", [](ListScene& s) { s.d->gameObject().parent()->transform().setRotation(-60); }},
+        {"scaled", [](ListScene& s) { s.a->transform().setLocalScale({3, 0.5f, 1}); }},
+        {"re-parented", [](ListScene& s) { s.g->gameObject().setParent(s.d->gameObject().parent(), false); }},
+        {"parent hidden", [](ListScene& s) { s.d->gameObject().parent()->setActive(false); }},
         {"flipped", [](ListScene& s) { s.d->flipX = true; }},
         {"flipped upside down", [](ListScene& s) { s.d->flipY = true; }},
         {"sprite swapped", [](ListScene& s) { s.a->sprite = s.wide; }},
         {"sprite cleared", [](ListScene& s) { s.g->clearSprite(); }},
         {"camera moved", [](ListScene& s) { s.camera->transform().setPosition({12, 0, -10}); }},
+        {"camera zoomed in", [](ListScene& s) { s.camera->orthographicSize = 0.2f; }},
+        {"flipped and swapped, nothing moved", [](ListScene& s) {
+             s.b->flipX = true;
+             s.b->sprite = s.wide;
+         }},
     };
     for (const ChangeCase& k : cases) {
         ListScene drawnBefore;
