@@ -220,4 +220,26 @@ TEST(DrawListCacheTest, EachCameraListsItsRenderersInViewInDrawingOrderWhateverC
     }
 }
 
+// With no renderer joining or leaving, a camera's next list is its last one with what moved in,
+// out or to another depth or order taken out and put back: each frame a few renderers move in
+// and out of both views, change depth, order and layer, and both lists stay the fresh sort.
+TEST(DrawListCacheTest, ListsPatchedFromTheFrameBeforeAreTheFreshSort) {
+    TwoCameraScene s;
+    for (int i = 0; i < 40; ++i) s.create();
+    for (int frame = 0; frame < 200; ++frame) {
+        for (int k = 1 + s.pick(3); k > 0; --k) {
+            SpriteRenderer& r = s.any();
+            switch (s.pick(4)) {
+            case 0: r.transform().setPosition({s.spread(14), s.spread(9), r.transform().position().z}); break;
+            case 1: r.transform().setPosition(r.transform().position() + Vec3{0, 0, s.spread(1)}); break;
+            case 2: r.sortingOrder = s.pick(3) - 1; break;
+            default: r.gameObject().setLayer(r.gameObject().layer() == TwoCameraScene::kWater ? 0 : TwoCameraScene::kWater); break;
+            }
+        }
+        s.f.eng.frames(1);
+        ASSERT_EQ(s.f.system->visibleRenderers(*s.whole), s.freshList(*s.whole)) << "frame " << frame;
+        ASSERT_EQ(s.f.system->visibleRenderers(*s.water), s.freshList(*s.water)) << "frame " << frame;
+    }
+}
+
 } // namespace
