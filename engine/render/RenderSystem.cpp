@@ -69,8 +69,10 @@ void RenderSystem::adoptExisting() {
 const std::vector<Renderer*>& RenderSystem::visibleRenderers(const Camera& camera) {
     const Bounds view = camera.viewBounds();
     sortScratch_.clear();
-    const std::vector<Renderer*>& renderers = registry_->renderers();
-    for (size_t slot = 0; slot < renderers.size(); ++slot) {
+    // Read once: the gathering writes nothing of the registry.
+    Renderer* const* renderers = registry_->renderers().data();
+    const size_t count = registry_->renderers().size();
+    for (size_t slot = 0; slot < count; ++slot) {
         Renderer* r = renderers[slot];
         if (r->drawsOverUi() || !camera.cullingMask.contains(r->gameObject().layer())) continue;
         const Bounds b = r->bounds();
