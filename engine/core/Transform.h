@@ -8,6 +8,7 @@
 //   transformPoint / inverseTransformPoint / inverseTransformDirection
 
 #include "engine/core/Math.h"
+#include "engine/core/SameBits.h"
 
 #include <bit>
 #include <cstdint>
@@ -45,7 +46,7 @@ public:
     /// Rotation about z, degrees.
     float localRotation() const { return localRotation_; }
     void setLocalRotation(float degrees) {
-        if (std::bit_cast<uint32_t>(degrees) == std::bit_cast<uint32_t>(localRotation_)) return;
+        if (sameBits(degrees, localRotation_)) return;
         localRotation_ = degrees;
         localTurnStale_ = true;
         ++edits_;
@@ -79,12 +80,6 @@ public:
     /// look for moved objects on steps where everything rests).
     static uint64_t edits() { return edits_; }
     static void noteEdit() { ++edits_; }
-    /// Bit for bit, so that -0 replacing 0 (which sorts and divides differently) is an edit.
-    static bool sameBits(Vec3 a, Vec3 b) {
-        return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
-               std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
-               std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
-    }
 
 private:
     friend class GameObject;

@@ -1,5 +1,7 @@
 #include "engine/render/RenderBatch.h"
 
+#include "engine/core/SameBits.h"
+
 #include <algorithm>
 #include <atomic>
 
@@ -70,11 +72,11 @@ void RenderBatch::openRun() {
     runOpen_ = true;
 }
 
-bool RenderBatch::Run::holds(uint64_t piece, int vertex, int index) {
+const RenderBatch::Written* RenderBatch::Run::heldBefore(uint64_t piece, int vertex, int index) {
     while (seen < writtenBefore.size() && writtenBefore[seen].vertex < vertex) ++seen;
-    if (seen == writtenBefore.size()) return false;
+    if (seen == writtenBefore.size()) return nullptr;
     const Written& w = writtenBefore[seen];
-    return w.piece == piece && w.vertex == vertex && w.index == index;
+    return w.piece == piece && w.vertex == vertex && w.index == index ? &w : nullptr;
 }
 
 void RenderBatch::setMasks(const PolygonSet* maskPieces) {
@@ -125,9 +127,11 @@ void RenderBatch::addSprite(const SpriteRef& sprite, const Affine2& toPixels, Co
     // Clipped pieces are cut in pixels, so they hold only where they were cut.
     const bool moved = !sameTranslation(cache.toPixels, toPixels);
     bool same = cache.sprite == sprite && sameTurn(cache.toPixels, toPixels) && !(moved && mask != MaskInteraction::None) &&
-                cache.tint == tint && cache.mask == mask && cache.maskStamp == stamp && cache.textures.size() == meshes.size();
+                cache.tint == tint && cache.mask == mask && cache.maskStamp == stamp;
+    // The textures were listed from this very sprite, untextured meshes as 0: only images can
+    // have changed (a back end's texture made anew), and a sprite of plain shapes reads no list.
     for (size_t i = 0; same && i < meshes.size(); ++i)
-        same = cache.textures[i] == (meshes[i].bitmap ? backend_.textureOf(*meshes[i].bitmap) : 0);
+        if (meshes[i].bitmap) same = cache.textures[i] == backend_.textureOf(*meshes[i].bitmap);
     cache.toPixels = toPixels;
     if (!same) {
         // Something changed since the last frame: drawn straight into the batch. What turns every
@@ -154,11 +158,7 @@ void RenderBatch::addSprite(const SpriteRef& sprite, const Affine2& toPixels, Co
         }
         cache.kept = true;
     } else if (moved) {
-        // Pixels elsewhere: whatever a run holds of the old ones no longer stands for the piece.
-        for (SpriteMeshCache::Piece& piece : cache.pieces) {
-            piece.shift = {toPixels.tx, toPixels.ty};
-            piece.id = newPieceId();
-        }
+        for (SpriteMeshCache::Piece& piece : cache.pieces) piece.shift = {toPixels.tx, toPixels.ty};
     }
     for (SpriteMeshCache::Piece& piece : cache.pieces) emit(piece);
 }
@@ -170,9 +170,15 @@ void RenderBatch::emit(SpriteMeshCache::Piece& piece) {
     Run& r = runs_[run_];
     const int index = static_cast<int>(s.indices - r.indices.data());
     if (piece.id != 0) {
-        const bool there = r.holds(piece.id, s.base, index);
-        r.written.push_back({piece.id, s.base, index});
-        if (there) return;
+        const Written* before = r.heldBefore(piece.id, s.base, index);
+        r.written.push_back({piece.id, s.base, index, piece.shift});
+        if (before) {
+            if (sameBits(before->shift, piece.shift)) return;
+            // Its colours, texture places and indices are there already: only the corners move.
+            const Vec2 shift = piece.shift;
+            for (int k = 0; k < n; ++k) s.vertices[k].position = piece.vertices[size_t(k)].position + shift;
+            return;
+        }
     }
     if (piece.shifts) {
         const Vec2 shift = piece.shift; // colours are tinted already
@@ -197,7 +203,10 @@ void RenderBatch::meshInPixels(const SpriteMesh& mesh, const Affine2& toPixels, 
         out.vertices.resize(base + mesh.vertices.size());
         placeVertices(mesh.vertices.data(), static_cast<int>(mesh.vertices.size()),
                       [&toPixels](Vec2 p) { return toPixels.applyDirection(p); }, tint, &out.vertices[base]);
-        for (int i : mesh.indices) out.indices.push_back(out.base + static_cast<int>(base) + i);
+        const size_t at = out.indices.size();
+        out.indices.resize(at + mesh.indices.size());
+        const int first = out.base + static_cast<int>(base);
+        for (size_t k = 0; k < mesh.indices.size(); ++k) out.indices[at + k] = first + mesh.indices[k];
         out.shifts = true;
         out.shift = {toPixels.tx, toPixels.ty};
         return;

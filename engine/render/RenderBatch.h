@@ -50,7 +50,8 @@ struct SpriteMeshCache {
         std::vector<RenderVertex> vertices; ///< pixels, or pixels less `shift` when `shifts`
         std::vector<int> indices;           ///< into vertices, each plus `base`
         int base = 0;                       ///< where the vertices went into the batch last
-        uint64_t id = 0;                    ///< given whenever its pixels are kept anew, never again (0: not kept)
+        uint64_t id = 0;                    ///< given whenever its pixels are kept anew, never again (0: not kept);
+                                            ///< a new `shift` keeps it, as only the corners move
         bool shifts = false;                ///< vertices lack the transform's translation, `shift`
         Vec2 shift;
     };
@@ -113,18 +114,21 @@ private:
 
     // What one flush hands the back end is a run. Each run of a frame fills buffers of its own,
     // which the same run of the next frame fills again: a kept piece that goes to the very place
-    // it went then finds its pixels still there and copies nothing (a still scene, the UI).
+    // it went then finds its pixels still there and copies nothing (a still scene, the UI); one
+    // moved since (a panning camera) writes its corners' positions and nothing else.
     struct Written {
         uint64_t piece; ///< SpriteMeshCache::Piece::id
         int vertex, index; ///< where its vertices and indices start
+        Vec2 shift;        ///< the piece's translation its corners were written with
     };
     struct Run {
         std::vector<RenderVertex> vertices;
         std::vector<int> indices;
         std::vector<Written> written, writtenBefore; // by this filling, and by the one before
         size_t seen = 0;                             // into writtenBefore, which is in buffer order
-        /// The filling before left `piece` at these places, and this one has written below them only.
-        bool holds(uint64_t piece, int vertex, int index);
+        /// What the filling before wrote of `piece`, when it left it at these places and this
+        /// filling has written below them only (else null).
+        const Written* heldBefore(uint64_t piece, int vertex, int index);
     };
     void openRun();
     std::vector<Run> runs_;

@@ -21,12 +21,14 @@ void RenderRegistry::add(Renderer& r) {
     if (*r.sequence_ == 0) *r.sequence_ = nextSequence_++;
     *r.membership_ = {weak_from_this(), renderers_.size()};
     renderers_.push_back(&r);
+    ++rendererChanges_;
 }
 
 void RenderRegistry::remove(Renderer& r) {
     const size_t slot = r.membership_->slot;
     r.membership_->registry.reset();
     if (slot >= renderers_.size() || renderers_[slot] != &r) return;
+    ++rendererChanges_;
     renderers_[slot] = renderers_.back();
     renderers_[slot]->membership_->slot = slot;
     renderers_.pop_back();

@@ -38,6 +38,9 @@ public:
     void remove(SpriteMask& m);
 
     const std::vector<Renderer*>& renderers() const { return renderers_; }
+    /// Grows whenever a renderer joins or leaves: while it stands, each renderer keeps its place
+    /// in renderers().
+    uint64_t rendererChanges() const { return rendererChanges_; }
     /// In the order they joined.
     const std::vector<Camera*>& cameras() const { return cameras_; }
     const std::vector<SpriteMask*>& masks() const { return masks_; }
@@ -50,6 +53,7 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<SpriteMask*> masks_;
     uint64_t nextSequence_ = 1;
+    uint64_t rendererChanges_ = 0;
 };
 
 } // namespace engine

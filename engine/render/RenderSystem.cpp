@@ -26,6 +26,10 @@ uint64_t sortKey(int order, float z) {
     return (static_cast<uint64_t>(o) << 32) | ~ascending;
 }
 
+template <class Entry> bool drawsBefore(const Entry& a, const Entry& b) {
+    return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
+}
+
 } // namespace
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
@@ -65,37 +69,100 @@ void RenderSystem::adoptExisting() {
 const std::vector<Renderer*>& RenderSystem::visibleRenderers(const Camera& camera) {
     const Bounds view = camera.viewBounds();
     sortScratch_.clear();
-    for (Renderer* r : registry_->renderers()) {
+    // Read once: the gathering writes nothing of the registry.
+    Renderer* const* renderers = registry_->renderers().data();
+    const size_t count = registry_->renderers().size();
+    for (size_t slot = 0; slot < count; ++slot) {
+        Renderer* r = renderers[slot];
         if (r->drawsOverUi() || !camera.cullingMask.contains(r->gameObject().layer())) continue;
         const Bounds b = r->bounds();
         if (!b.overlaps2D(view)) continue;
-        sortScratch_.push_back({sortKey(r->sortingOrder, b.center.z), r->sequence(), r});
+        sortScratch_.push_back({sortKey(r->sortingOrder, b.center.z), r->sequence(), r, slot});
     }
-    return sorted();
+    return sorted(&camera);
 }
 
 const std::vector<Renderer*>& RenderSystem::overUiRenderers() {
     sortScratch_.clear();
-    for (Renderer* r : registry_->renderers())
-        if (r->drawsOverUi()) sortScratch_.push_back({sortKey(r->sortingOrder, r->bounds().center.z), r->sequence(), r});
-    return sorted();
+    const std::vector<Renderer*>& renderers = registry_->renderers();
+    for (size_t slot = 0; slot < renderers.size(); ++slot)
+        if (Renderer* r = renderers[slot]; r->drawsOverUi())
+            sortScratch_.push_back({sortKey(r->sortingOrder, r->bounds().center.z), r->sequence(), r, slot});
+    return sorted(nullptr);
 }
 
-const std::vector<Renderer*>& RenderSystem::sorted() {
+const std::vector<Renderer*>& RenderSystem::sorted(const void* owner) {
+    for (KnownOrder& known : knownOrders_)
+        if (known.gathered == sortScratch_) {
+            known.owner = owner;
+            known.used = ++uses_;
+            return known.order;
+        }
+    // The owner's latest order, if the registry kept every renderer's place since.
+    const KnownOrder* basis = nullptr;
     for (const KnownOrder& known : knownOrders_)
-        if (known.gathered == sortScratch_) return known.order;
+        if (known.owner == owner && known.rendererChanges == registry_->rendererChanges() && (!basis || known.used > basis->used))
+            basis = &known;
+    if (!basis || !patchOrder(*basis, sortedScratch_)) {
+        sortedScratch_ = sortScratch_;
+        std::sort(sortedScratch_.begin(), sortedScratch_.end(), drawsBefore<SortEntry>);
+    }
     // One per camera and the over-UI list, in the common case.
     constexpr size_t kKnown = 4;
     if (knownOrders_.size() < kKnown) knownOrders_.emplace_back();
     KnownOrder& known = knownOrders_[nextKnownOrder_++ % knownOrders_.size()];
     std::swap(known.gathered, sortScratch_);
-    sortScratch_ = known.gathered;
-    std::sort(sortScratch_.begin(), sortScratch_.end(), [](const SortEntry& a, const SortEntry& b) {
-        return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
-    });
+    std::swap(known.sorted, sortedScratch_);
+    known.owner = owner;
+    known.rendererChanges = registry_->rendererChanges();
+    known.used = ++uses_;
     known.order.clear();
-    for (const SortEntry& e : sortScratch_) known.order.push_back(e.renderer);
+    for (const SortEntry& e : known.sorted) known.order.push_back(e.renderer);
     return known.order;
+}
+
+bool RenderSystem::patchOrder(const KnownOrder& basis, std::vector<SortEntry>& out) {
+    // Both gatherings walked the registry in its order, so one pass over the two by slot tells
+    // what left (or changed its key) and what joined.
+    const std::vector<SortEntry>& was = basis.gathered;
+    const std::vector<SortEntry>& now = sortScratch_;
+    std::vector<SortEntry>& left = leftScratch_;
+    std::vector<SortEntry>& joined = joinedScratch_;
+    left.clear();
+    joined.clear();
+    size_t i = 0, j = 0;
+    while (i < was.size() || j < now.size()) {
+        if (j == now.size() || (i < was.size() && was[i].slot < now[j].slot)) {
+            left.push_back(was[i++]);
+        } else if (i == was.size() || now[j].slot < was[i].slot) {
+            joined.push_back(now[j++]);
+        } else {
+            if (!(was[i] == now[j])) {
+                left.push_back(was[i]);
+                joined.push_back(now[j]);
+            }
+            ++i;
+            ++j;
+        }
+    }
+    // Past a few changes, sorting afresh costs no more than merging.
+    if (joined.size() > now.size() / 4 + 16) return false;
+    std::sort(left.begin(), left.end(), drawsBefore<SortEntry>);
+    std::sort(joined.begin(), joined.end(), drawsBefore<SortEntry>);
+    // The order is total (no two renderers share a sequence): take out what left, merge in what joined.
+    out.clear();
+    auto gone = left.begin();
+    auto in = joined.begin();
+    for (const SortEntry& e : basis.sorted) {
+        if (gone != left.end() && *gone == e) {
+            ++gone;
+            continue;
+        }
+        while (in != joined.end() && drawsBefore(*in, e)) out.push_back(*in++);
+        out.push_back(e);
+    }
+    out.insert(out.end(), in, joined.end());
+    return gone == left.end() && out.size() == now.size();
 }
 
 void RenderSystem::gatherMasks(const Camera& camera, const Affine2& worldToPixels) {

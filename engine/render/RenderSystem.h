@@ -62,7 +62,8 @@ private:
     void adoptExisting();
     void drawCamera(Camera& camera);
     void drawOverUi();
-    const std::vector<Renderer*>& sorted(); // sortScratch_ in drawing order (a KnownOrder)
+    /// sortScratch_ in drawing order (a KnownOrder); `owner` is the camera gathering (null: over UI).
+    const std::vector<Renderer*>& sorted(const void* owner);
     void gatherMasks(const Camera& camera, const Affine2& worldToPixels);
 
     std::unique_ptr<RenderBackend> backend_;
@@ -83,19 +84,30 @@ private:
         uint64_t key; // sorting order, then z
         uint64_t sequence;
         Renderer* renderer;
-        bool operator==(const SortEntry&) const = default;
+        size_t slot; // in the registry's renderers() when gathered
+        bool operator==(const SortEntry& o) const { return key == o.key && sequence == o.sequence && renderer == o.renderer; }
     };
     std::vector<SortEntry> sortScratch_;
     // The drawing order is a function of what was gathered alone (sequences are never given
     // twice, so equal entries are the same renderers with the same keys), and a camera mostly
     // gathers what it did the frame before: the last few gatherings keep their order, and one
-    // gathered again is not sorted again.
+    // gathered again is not sorted again. One that differs by a few renderers (moved in or out
+    // of view, or to another depth) is the camera's last order with those taken out and put in.
     struct KnownOrder {
-        std::vector<SortEntry> gathered;
+        std::vector<SortEntry> gathered; // in the registry's order
+        std::vector<SortEntry> sorted;   // the same in drawing order
         std::vector<Renderer*> order;
+        const void* owner = nullptr;
+        uint64_t rendererChanges = 0; // the registry's, when gathered
+        uint64_t used = 0;
     };
+    /// `basis` changed into what sortScratch_ gathered, in drawing order, into `out`; false when
+    /// too much changed for that to pay.
+    bool patchOrder(const KnownOrder& basis, std::vector<SortEntry>& out);
     std::vector<KnownOrder> knownOrders_;
     size_t nextKnownOrder_ = 0; // the one replaced next
+    uint64_t uses_ = 0;
+    std::vector<SortEntry> sortedScratch_, leftScratch_, joinedScratch_;
     std::vector<Camera*> cameras_;
     PolygonSet maskPieces_;
     std::vector<RenderVertex> maskCorners_;

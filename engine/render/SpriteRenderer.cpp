@@ -1,16 +1,10 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SameBits.h"
 #include "engine/render/RenderFields.h"
 
-#include <cstring>
-
 namespace engine {
-
-namespace {
-// To the bit, so that a kept answer is the one the inputs give even for -0 and NaN.
-template <class T> bool sameBits(const T& x, const T& y) { return std::memcmp(&x, &y, sizeof(T)) == 0; }
-} // namespace
 
 Affine2 SpriteRenderer::localToWorld() const {
     // The four mirrorings, made once by the same arithmetic as any other transform.
@@ -22,17 +16,23 @@ Affine2 SpriteRenderer::localToWorld() const {
 }
 
 Bounds SpriteRenderer::bounds() const {
+    KeptBounds& kept = *bounds_;
+    // While no transform anywhere has been edited, the place this box was worked out from stands.
+    if (kept.edits == Transform::edits() && sprite && kept.sprite == sprite && kept.flipX == flipX && kept.flipY == flipY)
+        return kept.bounds;
     const Vec3 p = transform().position();
     if (!sprite) return Bounds{p, {}};
     // Culling asks every frame; most sprites stand still, and their box with them.
     const Affine2 m = localToWorld();
-    KeptBounds& kept = *bounds_;
     if (kept.sprite != sprite || !sameBits(kept.toWorld, m) || !sameBits(kept.z, p.z)) {
         if (kept.sprite != sprite) kept.sprite = sprite;
         kept.toWorld = m;
         kept.z = p.z;
         kept.bounds = sprite->worldBounds(m, p.z);
     }
+    kept.edits = Transform::edits();
+    kept.flipX = flipX;
+    kept.flipY = flipY;
     return kept.bounds;
 }
 

@@ -32,15 +32,18 @@ public:
 
 private:
     Affine2 localToWorld() const;
-    mutable RuntimeOnly<SpriteMeshCache> cache_;
-    /// The box of the sprite last asked about, with what it was worked out from.
+    /// The box of the sprite last asked about, with what it was worked out from. Culling reads it
+    /// of every renderer every frame, so it lies next to the fields it is checked against.
     struct KeptBounds {
         SpriteRef sprite;
-        Affine2 toWorld;
-        float z = 0;
+        uint64_t edits = ~uint64_t{0}; ///< Transform::edits() when toWorld and z were last read
+        bool flipX = false, flipY = false;
         Bounds bounds;
+        Affine2 toWorld; ///< mirrored as flipX and flipY asked
+        float z = 0;
     };
     mutable RuntimeOnly<KeptBounds> bounds_;
+    mutable RuntimeOnly<SpriteMeshCache> cache_;
 };
 
 } // namespace engine

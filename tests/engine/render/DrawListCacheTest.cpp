@@ -84,11 +84,19 @@ TEST(DrawListCacheTest, EveryChangeToWhatIsGatheredOrToABoxShowsOnTheNextFrame) 
          }},
         {"created", [](ListScene& s) { s.f.sprite("h", s.wide, {0, 0, 0.5f}); }},
         {"parent turned", [](ListScene& s) { s.d->gameObject().parent()->transform().setRotation(-60); }},
+        {"scaled", [](ListScene& s) { s.a->transform().setLocalScale({3, 0.5f, 1}); }},
+        {"re-parented", [](ListScene& s) { s.g->gameObject().setParent(s.d->gameObject().parent(), false); }},
+        {"parent hidden", [](ListScene& s) { s.d->gameObject().parent()->setActive(false); }},
         {"flipped", [](ListScene& s) { s.d->flipX = true; }},
         {"flipped upside down", [](ListScene& s) { s.d->flipY = true; }},
         {"sprite swapped", [](ListScene& s) { s.a->sprite = s.wide; }},
         {"sprite cleared", [](ListScene& s) { s.g->clearSprite(); }},
         {"camera moved", [](ListScene& s) { s.camera->transform().setPosition({12, 0, -10}); }},
+        {"camera zoomed in", [](ListScene& s) { s.camera->orthographicSize = 0.2f; }},
+        {"flipped and swapped, nothing moved", [](ListScene& s) {
+             s.b->flipX = true;
+             s.b->sprite = s.wide;
+         }},
     };
     for (const ChangeCase& k : cases) {
         ListScene drawnBefore;
@@ -207,6 +215,28 @@ TEST(DrawListCacheTest, EachCameraListsItsRenderersInViewInDrawingOrderWhateverC
             const Bounds kept = r->bounds(), fresh = TwoCameraScene::freshBox(*r);
             ASSERT_EQ(std::memcmp(&kept, &fresh, sizeof kept), 0) << "frame " << frame << ", " << r->gameObject().name();
         }
+        ASSERT_EQ(s.f.system->visibleRenderers(*s.whole), s.freshList(*s.whole)) << "frame " << frame;
+        ASSERT_EQ(s.f.system->visibleRenderers(*s.water), s.freshList(*s.water)) << "frame " << frame;
+    }
+}
+
+// With no renderer joining or leaving, a camera's next list is its last one with what moved in,
+// out or to another depth or order taken out and put back: each frame a few renderers move in
+// and out of both views, change depth, order and layer, and both lists stay the fresh sort.
+TEST(DrawListCacheTest, ListsPatchedFromTheFrameBeforeAreTheFreshSort) {
+    TwoCameraScene s;
+    for (int i = 0; i < 40; ++i) s.create();
+    for (int frame = 0; frame < 200; ++frame) {
+        for (int k = 1 + s.pick(3); k > 0; --k) {
+            SpriteRenderer& r = s.any();
+            switch (s.pick(4)) {
+            case 0: r.transform().setPosition({s.spread(14), s.spread(9), r.transform().position().z}); break;
+            case 1: r.transform().setPosition(r.transform().position() + Vec3{0, 0, s.spread(1)}); break;
+            case 2: r.sortingOrder = s.pick(3) - 1; break;
+            default: r.gameObject().setLayer(r.gameObject().layer() == TwoCameraScene::kWater ? 0 : TwoCameraScene::kWater); break;
+            }
+        }
+        s.f.eng.frames(1);
         ASSERT_EQ(s.f.system->visibleRenderers(*s.whole), s.freshList(*s.whole)) << "frame " << frame;
         ASSERT_EQ(s.f.system->visibleRenderers(*s.water), s.freshList(*s.water)) << "frame " << frame;
     }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -231,19 +232,24 @@ TEST(SpriteMeshCacheTest, KeptPiecesDrawRightWhereverTheyLandInTheBatch) {
                     s.vertices[k] = {{10.f * k, 300.f + 7 * k}, Color::white(), {}};
                     s.indices[k] = s.base + k;
                 }
-            } else {
-                const int i = op[0] - 'A';
+            } else { // "A" at its place, "a" the same sprite moved off it
+                const int i = std::tolower(op[0]) - 'a';
+                const float away = std::islower(op[0]) ? 13.37f : 0;
                 SpriteMeshCache fresh;
-                batch.addSprite(sprites[i], Affine2::trs({100.f + 60 * i, 200}, 10.f * i, {100, 100}), tints[i],
-                                MaskInteraction::None, kept ? kept[i] : fresh);
+                batch.addSprite(sprites[i], Affine2::trs({100.f + 60 * i + away, 200 - away / 3}, 10.f * i, {100, 100}),
+                                tints[i], MaskInteraction::None, kept ? kept[i] : fresh);
             }
         }
         batch.flush();
     };
     RecordingBackend backend, freshBackend;
     RenderBatch batch(backend);
+    // Then moves, which write only the corners of a piece found where it was: back and forth,
+    // moved while others change place, after straight writes and clipping.
     const char* frames[] = {"A B C", "A B C", "A B C", "A C", "A C", "D A C", "D A C", "A clip B unclip C",
-                            "A clip B unclip C", "A B C", "B A C", "B A C", "C", "A B C", "A B C"};
+                            "A clip B unclip C", "A B C", "B A C", "B A C", "C", "A B C", "A B C",
+                            "a B C", "a B C", "A B C", "a b c", "A B C", "a b C", "b a C", "b a C", "D a c",
+                            "D A c", "a clip b unclip C", "a clip B unclip c", "A B C", "c", "C", "a B C"};
     for (const char* ops : frames) {
         backend.beginFrame();
         play(batch, ops, caches);
