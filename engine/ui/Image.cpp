@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -89,39 +90,57 @@ std::vector<std::vector<Vec2>> Image::fillPieces(const FloatRect& area) const {
     return unit;
 }
 
-void Image::draw(const UiDrawContext& context) {
-    const Color c = drawColor();
-    if (c.a <= 0 || fillAmount() <= 0) return;
-    const FloatRect area = drawnArea(context.rect);
-    if (area.width == 0 || area.height == 0) return;
-    if (sprite && (sprite->size().x <= 0 || sprite->size().y <= 0)) return;
+Image::DrawInputs Image::drawInputs(const UiDrawContext& context) const {
+    const uint32_t flags = (fillClockwise ? 1u : 0u) | (preserveAspect ? 2u : 0u);
+    return {context.toScreen, context.rect, color, tint(), fillAmount_, fillMethod, fillOrigin, flags, sprite.get()};
+}
 
-    MaskInteraction mask = MaskInteraction::None;
+const Image::Prepared& Image::prepare(const UiDrawContext& context) {
+    const DrawInputs in = drawInputs(context);
+    Prepared& p = *prepared_;
+    if (p.valid && std::memcmp(&in, &p.from, sizeof in) == 0) return p;
+    p = {.valid = true, .from = in, .sprite = sprite};
+
+    const Color c = drawColor();
+    if (c.a <= 0 || fillAmount() <= 0) return p;
+    const FloatRect area = drawnArea(context.rect);
+    if (area.width == 0 || area.height == 0) return p;
+    if (sprite && (sprite->size().x <= 0 || sprite->size().y <= 0)) return p;
+    p.visible = true;
+    p.color = c;
+
     if (fillAmount() < 1) {
         clip_->clear();
         std::vector<RenderVertex> corners;
         for (const auto& piece : fillPieces(area)) {
             corners.clear();
-            for (Vec2 p : piece) corners.push_back({context.toScreen.apply(p), {}, {}});
+            for (Vec2 v : piece) corners.push_back({context.toScreen.apply(v), {}, {}});
             clip_->add(corners.data(), static_cast<int>(corners.size()));
         }
-        context.batch.setMasks(&*clip_);
-        mask = MaskInteraction::VisibleInsideMask;
+        p.mask = MaskInteraction::VisibleInsideMask;
     }
     if (sprite) {
         const Vec2 size = sprite->size(), lo = sprite->localMin();
         const Vec2 s{area.width / size.x, area.height / size.y};
-        const Affine2 toPixels = context.toScreen * scaledThenMoved({area.x - lo.x * s.x, area.y - lo.y * s.y}, s);
-        context.batch.addSprite(sprite, toPixels, c, mask, *meshCache_);
+        p.toPixels = context.toScreen * scaledThenMoved({area.x - lo.x * s.x, area.y - lo.y * s.y}, s);
     } else {
         SpriteMesh& q = *quad_;
         const float x0 = area.x, y0 = area.y, x1 = area.x + area.width, y1 = area.y + area.height;
         q.vertices = {{{x0, y0}, Color::white(), {0, 1}}, {{x1, y0}, Color::white(), {1, 1}},
                       {{x1, y1}, Color::white(), {1, 0}}, {{x0, y1}, Color::white(), {0, 0}}};
         q.indices = {0, 1, 2, 0, 2, 3};
-        context.batch.addMesh(q, context.toScreen, c, mask);
     }
-    if (mask != MaskInteraction::None) context.batch.setMasks(nullptr);
+    return p;
+}
+
+void Image::draw(const UiDrawContext& context) {
+    const Prepared& p = prepare(context);
+    if (!p.visible) return;
+    const bool masked = p.mask != MaskInteraction::None;
+    if (masked) context.batch.setMasks(&*clip_);
+    if (sprite) context.batch.addSprite(sprite, p.toPixels, p.color, p.mask, *meshCache_);
+    else context.batch.addMesh(*quad_, context.toScreen, p.color, p.mask);
+    if (masked) context.batch.setMasks(nullptr);
 }
 
 } // namespace engine
