@@ -90,6 +90,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, AudioDeviceOutput,
                          ::testing::Values(DeviceCase{"normal", 1, 1, 8820, 0.5f}, DeviceCase{"pitch2AtHalfVolume", 2, 0.5f, 4410, 0.25f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Frame after frame the device is handed the same voices; a change of volume must still reach it
+// from the frame it is made, and only then.
+TEST(AudioDeviceSettings, AVolumeChangeIsHeardFromItsFrameOn) {
+    testing_support::TestEngine eng{"audio-device-volume"};
+    const auto file = eng.dir() / "device.raw";
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk"), target("SDL_DISKAUDIOFILE", file.string());
+    {
+        eng.start();
+        auto& system = static_cast<AudioSystem&>(eng->addSubsystem(std::make_unique<AudioSystem>(eng->clock(), AudioBackend::Sdl)));
+        ASSERT_EQ(system.backend(), AudioBackend::Sdl);
+        auto& s = eng->world().createObject("speaker").addComponent<AudioSource>();
+        s.clip = std::make_shared<AudioClip>("flat", 1000, 1, std::vector<float>(1000, 0.5f));
+        s.loop = true;
+        s.play();
+        auto playFor = [&](std::chrono::milliseconds span) {
+            const auto start = std::chrono::steady_clock::now();
+            while (std::chrono::steady_clock::now() - start < span) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                eng->frame(0.005f);
+            }
+        };
+        playFor(std::chrono::milliseconds(150));
+        s.volume = 0.5f;
+        playFor(std::chrono::milliseconds(150));
+        s.stop();
+        eng->frame(0.005f);
+        eng.stop();
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::vector<float> levels; // each run of equal frames, in order
+    for (float f; in.read(reinterpret_cast<char*>(&f), sizeof f);)
+        if (f != 0 && (levels.empty() || levels.back() != f)) levels.push_back(f);
+    EXPECT_EQ(levels, (std::vector<float>{0.5f, 0.25f})) << "loud, then at half volume, and nothing else";
+}
+
 TEST(AudioDeviceFallback, AnUnopenableDeviceRunsSilentAfterOneWarning) {
     testing_support::TestEngine eng{"audio-fallback"};
     eng.start();
