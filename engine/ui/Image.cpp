@@ -95,17 +95,31 @@ Image::DrawInputs Image::drawInputs(const UiDrawContext& context) const {
     return {context.toScreen, context.rect, color, tint(), fillAmount_, fillMethod, fillOrigin, flags, sprite.get()};
 }
 
-const Image::Prepared& Image::prepare(const UiDrawContext& context) {
-    const DrawInputs in = drawInputs(context);
+namespace {
+
+// Bit for bit, word by word without a branch: asked of every image every frame, and almost always
+// true.
+template <class T> bool sameWords(const T& x, const T& y) {
+    static_assert(sizeof(T) % sizeof(uint64_t) == 0);
+    uint64_t a[sizeof(T) / sizeof(uint64_t)], b[sizeof(T) / sizeof(uint64_t)];
+    std::memcpy(a, &x, sizeof a);
+    std::memcpy(b, &y, sizeof b);
+    uint64_t differ = 0;
+    for (size_t i = 0; i < std::size(a); ++i) differ |= a[i] ^ b[i];
+    return differ == 0;
+}
+
+} // namespace
+
+void Image::prepare(const DrawInputs& in, const UiDrawContext& context) {
     Prepared& p = *prepared_;
-    if (p.valid && std::memcmp(&in, &p.from, sizeof in) == 0) return p;
     p = {.valid = true, .from = in, .sprite = sprite};
 
     const Color c = drawColor();
-    if (c.a <= 0 || fillAmount() <= 0) return p;
+    if (c.a <= 0 || fillAmount() <= 0) return;
     const FloatRect area = drawnArea(context.rect);
-    if (area.width == 0 || area.height == 0) return p;
-    if (sprite && (sprite->size().x <= 0 || sprite->size().y <= 0)) return p;
+    if (area.width == 0 || area.height == 0) return;
+    if (sprite && (sprite->size().x <= 0 || sprite->size().y <= 0)) return;
     p.visible = true;
     p.color = c;
 
@@ -130,11 +144,12 @@ const Image::Prepared& Image::prepare(const UiDrawContext& context) {
                       {{x1, y1}, Color::white(), {1, 0}}, {{x0, y1}, Color::white(), {0, 0}}};
         q.indices = {0, 1, 2, 0, 2, 3};
     }
-    return p;
 }
 
 void Image::draw(const UiDrawContext& context) {
-    const Prepared& p = prepare(context);
+    const DrawInputs in = drawInputs(context);
+    const Prepared& p = *prepared_;
+    if (!p.valid || !sameWords(in, p.from)) prepare(in, context);
     if (!p.visible) return;
     const bool masked = p.mask != MaskInteraction::None;
     if (masked) context.batch.setMasks(&*clip_);

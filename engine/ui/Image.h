@@ -73,9 +73,9 @@ private:
         Affine2 toPixels; // a sprite's
     };
     DrawInputs drawInputs(const UiDrawContext& context) const;
-    /// What drawing into `context` takes, worked out afresh only when an input changed (the quad
-    /// and the fill's clip pieces are remade with it).
-    const Prepared& prepare(const UiDrawContext& context);
+    /// Works out afresh what drawing into `context` takes (the quad and the fill's clip pieces
+    /// with it) and keeps it with `in`.
+    void prepare(const DrawInputs& in, const UiDrawContext& context);
 
     float fillAmount_ = 1;
     RuntimeOnly<SpriteMesh> quad_;  // the plain rectangle as a mesh
