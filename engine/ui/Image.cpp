@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace engine {
@@ -95,21 +96,15 @@ Image::DrawInputs Image::drawInputs(const UiDrawContext& context) const {
     return {context.toScreen, context.rect, color, tint(), fillAmount_, fillMethod, fillOrigin, flags, sprite.get()};
 }
 
-namespace {
-
-// Bit for bit, word by word without a branch: asked of every image every frame, and almost always
-// true.
-template <class T> bool sameWords(const T& x, const T& y) {
-    static_assert(sizeof(T) % sizeof(uint64_t) == 0);
-    uint64_t a[sizeof(T) / sizeof(uint64_t)], b[sizeof(T) / sizeof(uint64_t)];
-    std::memcpy(a, &x, sizeof a);
-    std::memcpy(b, &y, sizeof b);
-    uint64_t differ = 0;
-    for (size_t i = 0; i < std::size(a); ++i) differ |= a[i] ^ b[i];
-    return differ == 0;
+// Bit for bit. A comparison of more than 64 bytes is a call to the library; two of at most 64
+// each are worked inline, and this is asked of every image every frame.
+bool Image::sameInputs(const DrawInputs& x, const DrawInputs& y) {
+    constexpr size_t where = offsetof(DrawInputs, color), size = sizeof(DrawInputs);
+    static_assert(where <= 64 && size - where <= 64);
+    const auto* a = reinterpret_cast<const unsigned char*>(&x);
+    const auto* b = reinterpret_cast<const unsigned char*>(&y);
+    return std::memcmp(a, b, where) == 0 && std::memcmp(a + where, b + where, size - where) == 0;
 }
-
-} // namespace
 
 void Image::prepare(const DrawInputs& in, const UiDrawContext& context) {
     Prepared& p = *prepared_;
@@ -149,7 +144,7 @@ void Image::prepare(const DrawInputs& in, const UiDrawContext& context) {
 void Image::draw(const UiDrawContext& context) {
     const DrawInputs in = drawInputs(context);
     const Prepared& p = *prepared_;
-    if (!p.valid || !sameWords(in, p.from)) prepare(in, context);
+    if (!p.valid || !sameInputs(in, p.from)) prepare(in, context);
     if (!p.visible) return;
     const bool masked = p.mask != MaskInteraction::None;
     if (masked) context.batch.setMasks(&*clip_);

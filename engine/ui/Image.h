@@ -73,6 +73,7 @@ private:
         Affine2 toPixels; // a sprite's
     };
     DrawInputs drawInputs(const UiDrawContext& context) const;
+    static bool sameInputs(const DrawInputs& x, const DrawInputs& y);
     /// Works out afresh what drawing into `context` takes (the quad and the fill's clip pieces
     /// with it) and keeps it with `in`.
     void prepare(const DrawInputs& in, const UiDrawContext& context);
