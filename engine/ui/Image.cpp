@@ -93,7 +93,7 @@ std::vector<std::vector<Vec2>> Image::fillPieces(const FloatRect& area) const {
 
 Image::DrawInputs Image::drawInputs(const UiDrawContext& context) const {
     const uint32_t flags = (fillClockwise ? 1u : 0u) | (preserveAspect ? 2u : 0u);
-    return {context.toScreen, context.rect, color, tint(), fillAmount_, fillMethod, fillOrigin, flags, sprite.get()};
+    return {context.toScreen, context.rect, drawColor(), fillAmount_, fillMethod, fillOrigin, flags, sprite.get()};
 }
 
 // Bit for bit. A comparison of more than 64 bytes is a call to the library; two of at most 64
@@ -110,13 +110,11 @@ void Image::prepare(const DrawInputs& in, const UiDrawContext& context) {
     Prepared& p = *prepared_;
     p = {.valid = true, .from = in, .sprite = sprite};
 
-    const Color c = drawColor();
-    if (c.a <= 0 || fillAmount() <= 0) return;
+    if (in.color.a <= 0 || fillAmount() <= 0) return;
     const FloatRect area = drawnArea(context.rect);
     if (area.width == 0 || area.height == 0) return;
     if (sprite && (sprite->size().x <= 0 || sprite->size().y <= 0)) return;
     p.visible = true;
-    p.color = c;
 
     if (fillAmount() < 1) {
         clip_->clear();
@@ -148,8 +146,8 @@ void Image::draw(const UiDrawContext& context) {
     if (!p.visible) return;
     const bool masked = p.mask != MaskInteraction::None;
     if (masked) context.batch.setMasks(&*clip_);
-    if (sprite) context.batch.addSprite(sprite, p.toPixels, p.color, p.mask, *meshCache_);
-    else context.batch.addMesh(*quad_, context.toScreen, p.color, p.mask);
+    if (sprite) context.batch.addSprite(sprite, p.toPixels, p.from.color, p.mask, *meshCache_);
+    else context.batch.addMesh(*quad_, context.toScreen, p.from.color, p.mask);
     if (masked) context.batch.setMasks(nullptr);
 }
 

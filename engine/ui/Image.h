@@ -52,14 +52,14 @@ private:
     struct DrawInputs {
         Affine2 toScreen;
         FloatRect rect;
-        Color color, tint;
+        Color color; // times the tint: all that is drawn of either
         float fillAmount;
         FillMethod fillMethod;
         FillOrigin fillOrigin;
         uint32_t flags; // fillClockwise, preserveAspect
         const Sprite* sprite;
     };
-    static_assert(sizeof(DrawInputs) == 22 * sizeof(float) + sizeof(void*), "compared bit for bit: no padding");
+    static_assert(sizeof(DrawInputs) == 18 * sizeof(float) + sizeof(void*), "compared bit for bit: no padding");
     // Most images are drawn frame after frame with nothing they hang on changed: what the last
     // draw worked out is kept with its inputs. The sprite is held so that no other sprite can
     // take its address while it names the kept one.
@@ -68,7 +68,6 @@ private:
         DrawInputs from{};
         SpriteRef sprite;
         bool visible = false; // false: nothing to draw
-        Color color;
         MaskInteraction mask = MaskInteraction::None;
         Affine2 toPixels; // a sprite's
     };
@@ -79,10 +78,10 @@ private:
     void prepare(const DrawInputs& in, const UiDrawContext& context);
 
     float fillAmount_ = 1;
-    RuntimeOnly<SpriteMesh> quad_;  // the plain rectangle as a mesh
+    RuntimeOnly<Prepared> prepared_; // beside the fields it is compared with: read together
+    RuntimeOnly<SpriteMesh> quad_;   // the plain rectangle as a mesh
     RuntimeOnly<SpriteMeshCache> meshCache_; // the sprite in pixels as last drawn
-    RuntimeOnly<PolygonSet> clip_;  // fill pieces in window pixels
-    RuntimeOnly<Prepared> prepared_;
+    RuntimeOnly<PolygonSet> clip_;   // fill pieces in window pixels
 };
 
 } // namespace engine
