@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 
@@ -37,8 +38,25 @@ AudioDevice::~AudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+namespace {
+
+// What the game sets of a voice, all but its progress; the callback never writes these, so the
+// game thread may read the device's copy of them without the lock.
+bool sameSettings(const MixVoice& game, const MixVoice& device) {
+    return game.id == device.id && !game.placed && game.samples == device.samples && game.frames == device.frames &&
+           game.channels == device.channels && game.sampleRate == device.sampleRate &&
+           std::bit_cast<uint32_t>(game.gain) == std::bit_cast<uint32_t>(device.gain) &&
+           std::bit_cast<uint32_t>(game.pitch) == std::bit_cast<uint32_t>(device.pitch) && game.loop == device.loop &&
+           game.paused == device.paused;
+}
+
+} // namespace
+
 void AudioDevice::exchange(std::vector<MixVoice>& voices) {
-    spare_ = voices; // may grow: allocate here, not under the lock
+    // Most frames hand over the very voices the device plays, settings and all: their progress is
+    // then read back and the device's list, which would be swapped for an equal one, is left as it is.
+    const bool unchanged = std::equal(voices.begin(), voices.end(), live_.begin(), live_.end(), sameSettings);
+    if (!unchanged) spare_ = voices; // may grow: allocate here, not under the lock
     SDL_LockAudioDevice(id_);
     size_t j = 0;
     for (size_t i = 0; i < voices.size(); ++i) {
@@ -51,11 +69,12 @@ void AudioDevice::exchange(std::vector<MixVoice>& voices) {
             }
         }
         v.placed = false;
+        if (unchanged) continue;
         spare_[i].position = v.position;
         spare_[i].finished = v.finished;
         spare_[i].placed = false;
     }
-    live_.swap(spare_);
+    if (!unchanged) live_.swap(spare_);
     SDL_UnlockAudioDevice(id_);
 }
 

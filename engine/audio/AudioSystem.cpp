@@ -109,7 +109,10 @@ void AudioSystem::exchangeWithDevice() {
     for (const Voice& v : voices_) handover_.push_back(v.mix);
     device_->exchange(handover_);
     for (size_t i = 0; i < voices_.size(); ++i) voices_[i].mix = handover_[i];
-    // The device now reads exactly these clips; the ones it read before may go.
+    // The device now reads exactly these clips; the ones it read before may go. Most frames it
+    // reads the very ones it did: the list is then left as it is, sparing a count per clip.
+    const auto sameClip = [](const Voice& v, const std::shared_ptr<const AudioClip>& c) { return v.clip == c; };
+    if (std::equal(voices_.begin(), voices_.end(), deviceClips_.begin(), deviceClips_.end(), sameClip)) return;
     deviceClips_.clear();
     for (const Voice& v : voices_) deviceClips_.push_back(v.clip);
 }

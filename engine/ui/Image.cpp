@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 namespace engine {
 
@@ -89,39 +91,64 @@ std::vector<std::vector<Vec2>> Image::fillPieces(const FloatRect& area) const {
     return unit;
 }
 
-void Image::draw(const UiDrawContext& context) {
-    const Color c = drawColor();
-    if (c.a <= 0 || fillAmount() <= 0) return;
+Image::DrawInputs Image::drawInputs(const UiDrawContext& context) const {
+    const uint32_t flags = (fillClockwise ? 1u : 0u) | (preserveAspect ? 2u : 0u);
+    return {context.toScreen, context.rect, drawColor(), fillAmount_, fillMethod, fillOrigin, flags, sprite.get()};
+}
+
+// Bit for bit. A comparison of more than 64 bytes is a call to the library; two of at most 64
+// each are worked inline, and this is asked of every image every frame.
+bool Image::sameInputs(const DrawInputs& x, const DrawInputs& y) {
+    constexpr size_t where = offsetof(DrawInputs, color), size = sizeof(DrawInputs);
+    static_assert(where <= 64 && size - where <= 64);
+    const auto* a = reinterpret_cast<const unsigned char*>(&x);
+    const auto* b = reinterpret_cast<const unsigned char*>(&y);
+    return std::memcmp(a, b, where) == 0 && std::memcmp(a + where, b + where, size - where) == 0;
+}
+
+void Image::prepare(const DrawInputs& in, const UiDrawContext& context) {
+    Prepared& p = *prepared_;
+    p = {.valid = true, .from = in, .sprite = sprite};
+
+    if (in.color.a <= 0 || fillAmount() <= 0) return;
     const FloatRect area = drawnArea(context.rect);
     if (area.width == 0 || area.height == 0) return;
     if (sprite && (sprite->size().x <= 0 || sprite->size().y <= 0)) return;
+    p.visible = true;
 
-    MaskInteraction mask = MaskInteraction::None;
     if (fillAmount() < 1) {
         clip_->clear();
         std::vector<RenderVertex> corners;
         for (const auto& piece : fillPieces(area)) {
             corners.clear();
-            for (Vec2 p : piece) corners.push_back({context.toScreen.apply(p), {}, {}});
+            for (Vec2 v : piece) corners.push_back({context.toScreen.apply(v), {}, {}});
             clip_->add(corners.data(), static_cast<int>(corners.size()));
         }
-        context.batch.setMasks(&*clip_);
-        mask = MaskInteraction::VisibleInsideMask;
+        p.mask = MaskInteraction::VisibleInsideMask;
     }
     if (sprite) {
         const Vec2 size = sprite->size(), lo = sprite->localMin();
         const Vec2 s{area.width / size.x, area.height / size.y};
-        const Affine2 toPixels = context.toScreen * scaledThenMoved({area.x - lo.x * s.x, area.y - lo.y * s.y}, s);
-        context.batch.addSprite(sprite, toPixels, c, mask, *meshCache_);
+        p.toPixels = context.toScreen * scaledThenMoved({area.x - lo.x * s.x, area.y - lo.y * s.y}, s);
     } else {
         SpriteMesh& q = *quad_;
         const float x0 = area.x, y0 = area.y, x1 = area.x + area.width, y1 = area.y + area.height;
         q.vertices = {{{x0, y0}, Color::white(), {0, 1}}, {{x1, y0}, Color::white(), {1, 1}},
                       {{x1, y1}, Color::white(), {1, 0}}, {{x0, y1}, Color::white(), {0, 0}}};
         q.indices = {0, 1, 2, 0, 2, 3};
-        context.batch.addMesh(q, context.toScreen, c, mask);
     }
-    if (mask != MaskInteraction::None) context.batch.setMasks(nullptr);
+}
+
+void Image::draw(const UiDrawContext& context) {
+    const DrawInputs in = drawInputs(context);
+    const Prepared& p = *prepared_;
+    if (!p.valid || !sameInputs(in, p.from)) prepare(in, context);
+    if (!p.visible) return;
+    const bool masked = p.mask != MaskInteraction::None;
+    if (masked) context.batch.setMasks(&*clip_);
+    if (sprite) context.batch.addSprite(sprite, p.toPixels, p.from.color, p.mask, *meshCache_);
+    else context.batch.addMesh(*quad_, context.toScreen, p.from.color, p.mask);
+    if (masked) context.batch.setMasks(nullptr);
 }
 
 } // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -46,10 +47,41 @@ public:
     static void describe(TypeBuilder<Image>& t);
 
 private:
+    // Every bit of what draw() works out before it hands anything to the batch hangs on; compared
+    // whole, so it has no padding.
+    struct DrawInputs {
+        Affine2 toScreen;
+        FloatRect rect;
+        Color color; // times the tint: all that is drawn of either
+        float fillAmount;
+        FillMethod fillMethod;
+        FillOrigin fillOrigin;
+        uint32_t flags; // fillClockwise, preserveAspect
+        const Sprite* sprite;
+    };
+    static_assert(sizeof(DrawInputs) == 18 * sizeof(float) + sizeof(void*), "compared bit for bit: no padding");
+    // Most images are drawn frame after frame with nothing they hang on changed: what the last
+    // draw worked out is kept with its inputs. The sprite is held so that no other sprite can
+    // take its address while it names the kept one.
+    struct Prepared {
+        bool valid = false;
+        DrawInputs from{};
+        SpriteRef sprite;
+        bool visible = false; // false: nothing to draw
+        MaskInteraction mask = MaskInteraction::None;
+        Affine2 toPixels; // a sprite's
+    };
+    DrawInputs drawInputs(const UiDrawContext& context) const;
+    static bool sameInputs(const DrawInputs& x, const DrawInputs& y);
+    /// Works out afresh what drawing into `context` takes (the quad and the fill's clip pieces
+    /// with it) and keeps it with `in`.
+    void prepare(const DrawInputs& in, const UiDrawContext& context);
+
     float fillAmount_ = 1;
-    RuntimeOnly<SpriteMesh> quad_;  // the plain rectangle as a mesh
+    RuntimeOnly<Prepared> prepared_; // beside the fields it is compared with: read together
+    RuntimeOnly<SpriteMesh> quad_;   // the plain rectangle as a mesh
     RuntimeOnly<SpriteMeshCache> meshCache_; // the sprite in pixels as last drawn
-    RuntimeOnly<PolygonSet> clip_;  // fill pieces in window pixels
+    RuntimeOnly<PolygonSet> clip_;   // fill pieces in window pixels
 };
 
 } // namespace engine

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -88,6 +90,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, AudioDeviceOutput,
                          ::testing::Values(DeviceCase{"normal", 1, 1, 8820, 0.5f}, DeviceCase{"pitch2AtHalfVolume", 2, 0.5f, 4410, 0.25f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Frame after frame the device is handed the same voices; a change of volume must still reach it
+// from the frame it is made, and only then.
+TEST(AudioDeviceSettings, AVolumeChangeIsHeardFromItsFrameOn) {
+    testing_support::TestEngine eng{"audio-device-volume"};
+    const auto file = eng.dir() / "device.raw";
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk"), target("SDL_DISKAUDIOFILE", file.string());
+    {
+        eng.start();
+        auto& system = static_cast<AudioSystem&>(eng->addSubsystem(std::make_unique<AudioSystem>(eng->clock(), AudioBackend::Sdl)));
+        ASSERT_EQ(system.backend(), AudioBackend::Sdl);
+        auto& s = eng->world().createObject("speaker").addComponent<AudioSource>();
+        s.clip = std::make_shared<AudioClip>("flat", 1000, 1, std::vector<float>(1000, 0.5f));
+        s.loop = true;
+        s.play();
+        auto playFor = [&](std::chrono::milliseconds span) {
+            const auto start = std::chrono::steady_clock::now();
+            while (std::chrono::steady_clock::now() - start < span) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                eng->frame(0.005f);
+            }
+        };
+        playFor(std::chrono::milliseconds(150));
+        s.volume = 0.5f;
+        playFor(std::chrono::milliseconds(150));
+        s.stop();
+        eng->frame(0.005f);
+        eng.stop();
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::vector<float> levels; // each run of equal frames, in order
+    for (float f; in.read(reinterpret_cast<char*>(&f), sizeof f);)
+        if (f != 0 && (levels.empty() || levels.back() != f)) levels.push_back(f);
+    EXPECT_EQ(levels, (std::vector<float>{0.5f, 0.25f})) << "loud, then at half volume, and nothing else";
+}
+
 TEST(AudioDeviceFallback, AnUnopenableDeviceRunsSilentAfterOneWarning) {
     testing_support::TestEngine eng{"audio-fallback"};
     eng.start();
@@ -105,6 +142,56 @@ TEST(AudioDeviceFallback, AnUnopenableDeviceRunsSilentAfterOneWarning) {
     s.play();
     eng.frames(20, 0.01f);
     EXPECT_FALSE(s.isPlaying()) << "the silent back end still ends clips";
+}
+
+// The device reads clips on its own thread: a clip nothing else holds must outlive the last frame
+// that handed it over, and go at the next.
+TEST(AudioDeviceClips, EachClipIsHeldUntilTheDeviceNoLongerReadsIt) {
+    testing_support::TestEngine eng{"audio-device-clips"};
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk"), target("SDL_DISKAUDIOFILE", (eng.dir() / "device.raw").string());
+    eng.start();
+    auto& system = static_cast<AudioSystem&>(eng->addSubsystem(std::make_unique<AudioSystem>(eng->clock(), AudioBackend::Sdl)));
+    ASSERT_EQ(system.backend(), AudioBackend::Sdl);
+    auto& a = eng->world().createObject("a").addComponent<AudioSource>();
+    auto& b = eng->world().createObject("b").addComponent<AudioSource>();
+    std::weak_ptr<const AudioClip> clipA, clipB, shot;
+    {
+        auto tone = [](const char* name) { return std::make_shared<AudioClip>(name, 1000, 1, std::vector<float>(1000, 0.1f)); };
+        a.clip = tone("a");
+        b.clip = tone("b");
+        a.loop = b.loop = true;
+        a.play();
+        b.play();
+        clipA = a.clip;
+        clipB = b.clip;
+        a.clip = b.clip = nullptr; // only the voices hold them now
+        auto once = tone("shot");
+        shot = once;
+        b.playOneShot(once);
+    }
+    struct Step {
+        const char* label;
+        std::function<void()> act;
+        bool aHeld, bHeld, shotHeld; // after the step's frame
+    };
+    const Step steps[] = {
+        {"all three playing", [] {}, true, true, true},
+        {"a frame more, nothing changed", [] {}, true, true, true},
+        {"a stopped", [&] { a.stop(); }, false, true, true},
+        {"b paused", [&] { b.pause(); }, false, true, true},
+        {"b stopped with its one-shot", [&] { b.stop(); }, false, false, false},
+    };
+    for (const Step& s : steps) {
+        const bool heldBefore[] = {!clipA.expired(), !clipB.expired(), !shot.expired()};
+        s.act();
+        EXPECT_EQ(!clipA.expired(), heldBefore[0]) << s.label << ": the device may still read a";
+        EXPECT_EQ(!clipB.expired(), heldBefore[1]) << s.label << ": the device may still read b";
+        EXPECT_EQ(!shot.expired(), heldBefore[2]) << s.label << ": the device may still read the one-shot";
+        eng->frame(0.01f);
+        EXPECT_EQ(!clipA.expired(), s.aHeld) << s.label;
+        EXPECT_EQ(!clipB.expired(), s.bHeld) << s.label;
+        EXPECT_EQ(!shot.expired(), s.shotHeld) << s.label;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace ui_test {
@@ -183,6 +184,77 @@ TEST_F(DrawTest, SpriteImageRedrawsWhateverChanged) {
         EXPECT_NEAR(b.y1, c.expected.y1, 0.5f) << c.label;
         EXPECT_NEAR(b.area, c.expected.area, 2.f) << c.label;
         EXPECT_EQ(b.color, c.expected.color) << c.label;
+    }
+}
+
+// An image keeps what it worked out for its last draw while nothing that draw hung on changed.
+// After each change, what it draws must be, bit for bit, what an image that had the change from
+// the start draws.
+TEST_F(DrawTest, KeptImageDrawsWhatAFreshOneDrawsAfterEveryChange) {
+    std::filesystem::create_directories(eng.dir() / "sprites");
+    eng.write("sprites/block.json", R"({"size": [40, 20], "shapes": [{"type": "rect"}]})");
+    eng.write("sprites/tall.json", R"({"size": [10, 30], "pivot": [0, 0], "shapes": [{"type": "rect"}]})");
+    std::string error;
+    const SpriteRef block = Sprite::load("block", &error), tall = Sprite::load("tall", &error);
+    ASSERT_TRUE(block && tall) << error;
+    using Change = std::function<void(GameObject&, Image&)>;
+    struct Case {
+        const char* label;
+        Change before, after; // the kept image is drawn between the two
+        bool drawsNothing = false;
+    };
+    const Change none = [](GameObject&, Image&) {};
+    const Case cases[] = {
+        {"nothing changed", none, none},
+        {"recoloured", none, [](GameObject&, Image& i) { i.color = {1, 0, 0, 0.25f}; }},
+        {"tinted", none, [](GameObject&, Image& i) { i.setTint({0.5f, 0.5f, 1, 1}); }},
+        {"made clear", none, [](GameObject&, Image& i) { i.color.a = 0; }, true},
+        {"shown again", [](GameObject&, Image& i) { i.color.a = 0; }, [](GameObject&, Image& i) { i.color.a = 0.5f; }},
+        {"fill grown", none, [](GameObject&, Image& i) { i.setFillAmount(0.9f); }},
+        {"fill emptied", none, [](GameObject&, Image& i) { i.setFillAmount(0); }, true},
+        {"fill made whole", none, [](GameObject&, Image& i) { i.setFillAmount(1); }},
+        {"whole made partial", [](GameObject&, Image& i) { i.setFillAmount(1); },
+         [](GameObject&, Image& i) { i.setFillAmount(0.3f); }},
+        {"fill turned horizontal", none, [](GameObject&, Image& i) { i.fillMethod = Image::FillMethod::Horizontal; }},
+        {"fill from the top", none, [](GameObject&, Image& i) { i.fillOrigin = Image::FillOrigin::Top; }},
+        {"fill anticlockwise", none, [](GameObject&, Image& i) { i.fillClockwise = false; }},
+        {"given a sprite", none, [&](GameObject&, Image& i) { i.sprite = block; }},
+        {"sprite swapped", [&](GameObject&, Image& i) { i.sprite = block; }, [&](GameObject&, Image& i) { i.sprite = tall; }},
+        {"sprite taken away", [&](GameObject&, Image& i) { i.sprite = tall; }, [](GameObject&, Image& i) { i.sprite = nullptr; }},
+        {"aspect kept", [&](GameObject&, Image& i) { i.sprite = tall; }, [](GameObject&, Image& i) { i.preserveAspect = true; }},
+        {"resized", none, [](GameObject& o, Image&) { o.getComponent<RectTransform>()->sizeDelta = {120, 340}; }},
+        {"squashed flat", none, [](GameObject& o, Image&) { o.getComponent<RectTransform>()->sizeDelta.y = 0; }, true},
+        {"moved", none, [](GameObject& o, Image&) { o.getComponent<RectTransform>()->setAnchoredPosition({-250, 75}); }},
+        {"moved by its Transform", none, [](GameObject& o, Image&) { o.transform().setLocalPosition({30, 40, 0}); }},
+        {"scaled", none, [](GameObject& o, Image&) { o.transform().setLocalScale({0.5f, 2, 1}); }},
+        {"turned", [&](GameObject&, Image& i) { i.sprite = block; }, [](GameObject& o, Image&) { o.transform().setLocalRotation(30); }},
+        {"screen resized", none, [&](GameObject&, Image&) { setScreen({800, 1000}); }},
+    };
+    using Triangles = std::vector<RecordingBackend::Triangle>;
+    auto drawnAfter = [&](const Case& c, bool keptFirst) {
+        setScreen({1920, 1080});
+        load(kDrawScene);
+        find("Canvas/Caption").setActive(false);
+        GameObject& gauge = find("Canvas/Gauge");
+        Image& image = *gauge.getComponent<Image>();
+        c.before(gauge, image);
+        if (keptFirst) {
+            draw();
+            draw();
+        }
+        c.after(gauge, image);
+        draw();
+        return backend.triangles;
+    };
+    auto sameBits = [](const Triangles& x, const Triangles& y) {
+        return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const auto& a, const auto& b) {
+            return std::memcmp(a.v, b.v, sizeof a.v) == 0 && a.texture == b.texture;
+        });
+    };
+    for (const Case& c : cases) {
+        const Triangles kept = drawnAfter(c, true), fresh = drawnAfter(c, false);
+        EXPECT_EQ(fresh.empty(), c.drawsNothing) << c.label;
+        EXPECT_TRUE(sameBits(kept, fresh)) << c.label << ": " << kept.size() << " triangles kept, " << fresh.size() << " fresh";
     }
 }
 
