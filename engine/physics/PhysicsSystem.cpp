@@ -1125,7 +1125,12 @@ inline bool PhysicsSystem::SolidCaster::mayHitInline(Vec2 from, Vec2 to) const {
     return false;
 }
 
-bool PhysicsSystem::SolidCaster::mayHit(Vec2 from, Vec2 to) const { return mayHitInline(from, to); }
+// Through mayHitEach, so that the test is written out once, inside its loop.
+bool PhysicsSystem::SolidCaster::mayHit(Vec2 from, Vec2 to) const {
+    uint8_t may = 0;
+    mayHitEach(&from.x, &from.y, &to.x, &to.y, 1, &may);
+    return may != 0;
+}
 
 // One call for a run: the grid's numbers stay at hand from one segment to the next.
 void PhysicsSystem::SolidCaster::mayHitEach(const float* fromX, const float* fromY, const float* toX, const float* toY,

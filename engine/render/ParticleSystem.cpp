@@ -235,37 +235,21 @@ void ParticleSystem::advance(float dt, Vec2 pull, const Affine2& toWorld) {
         run([](Vec2 q) { return q; });
 }
 
-// Four boxes grown side by side, over every fourth particle each, then joined: their sides are
-// independent, so the compiler keeps them in vector registers. The dead, and ends that are not
-// finite numbers, grow nothing (they stand in as the far ends, which no side takes).
+// Without a branch per particle: the dead, and ends that are not finite numbers, grow nothing
+// (they stand in as the far ends, which no side takes).
 ParticleSystem::MoveBox ParticleSystem::boxOfMoves() const {
     const Columns& ps = *particles_;
     const Moves& m = *moves_;
-    const size_t n = ps.count();
-    constexpr int kLanes = 4;
-    float loX[kLanes], loY[kLanes], hiX[kLanes], hiY[kLanes];
-    std::fill_n(loX, kLanes, INFINITY);
-    std::fill_n(loY, kLanes, INFINITY);
-    std::fill_n(hiX, kLanes, -INFINITY);
-    std::fill_n(hiY, kLanes, -INFINITY);
     MoveBox box;
-    const auto grow = [&](int lane, size_t i) {
+    for (size_t i = 0; i < ps.count(); ++i) {
         const bool alive = ps.remaining[i] > 0;
         box.moving += alive;
         const bool from = alive && finite(m.fromX[i]) && finite(m.fromY[i]);
         const bool to = alive && finite(m.toX[i]) && finite(m.toY[i]);
-        loX[lane] = std::min(std::min(loX[lane], from ? m.fromX[i] : INFINITY), to ? m.toX[i] : INFINITY);
-        loY[lane] = std::min(std::min(loY[lane], from ? m.fromY[i] : INFINITY), to ? m.toY[i] : INFINITY);
-        hiX[lane] = std::max(std::max(hiX[lane], from ? m.fromX[i] : -INFINITY), to ? m.toX[i] : -INFINITY);
-        hiY[lane] = std::max(std::max(hiY[lane], from ? m.fromY[i] : -INFINITY), to ? m.toY[i] : -INFINITY);
-    };
-    size_t i = 0;
-    for (; i + kLanes <= n; i += kLanes)
-        for (int lane = 0; lane < kLanes; ++lane) grow(lane, i + size_t(lane));
-    for (int lane = 0; i < n; ++i, ++lane) grow(lane, i);
-    for (int lane = 0; lane < kLanes; ++lane) {
-        box.lo = {std::min(box.lo.x, loX[lane]), std::min(box.lo.y, loY[lane])};
-        box.hi = {std::max(box.hi.x, hiX[lane]), std::max(box.hi.y, hiY[lane])};
+        box.lo.x = std::min(std::min(box.lo.x, from ? m.fromX[i] : INFINITY), to ? m.toX[i] : INFINITY);
+        box.lo.y = std::min(std::min(box.lo.y, from ? m.fromY[i] : INFINITY), to ? m.toY[i] : INFINITY);
+        box.hi.x = std::max(std::max(box.hi.x, from ? m.fromX[i] : -INFINITY), to ? m.toX[i] : -INFINITY);
+        box.hi.y = std::max(std::max(box.hi.y, from ? m.fromY[i] : -INFINITY), to ? m.toY[i] : -INFINITY);
     }
     return box;
 }
@@ -295,6 +279,12 @@ void ParticleSystem::settle(const PhysicsSystem::SolidCaster* caster, const Affi
     Moves& m = *moves_;
     if (caster) caster->mayHitEach(m.fromX.data(), m.fromY.data(), m.toX.data(), m.toY.data(), ps.count(), m.near.data());
     for (size_t i = 0; i < ps.count();) {
+        // Most particles live on and meet nothing: they are passed over in a loop of their own.
+        const float* remaining = ps.remaining.data();
+        const uint8_t* near = m.near.data();
+        const size_t n = ps.count();
+        while (i < n && remaining[i] > 0 && !(caster && near[i])) ++i;
+        if (i == n) break;
         if (caster && m.near[i] && ps.remaining[i] > 0)
             if (const auto hit = caster->cast({m.fromX[i], m.fromY[i]}, {m.toX[i], m.toY[i]})) bounceOff(i, *hit, toWorld, toLocal);
         if (ps.remaining[i] > 0) {
