@@ -1111,7 +1111,7 @@ inline std::span<const int> PhysicsSystem::SolidCaster::candidatesOf(int cell) c
 // holds it. A candidate whose box misses that box is left out below, so with none left there is
 // nothing to hit — which is what most particle moves find, spared the square roots. Most of them
 // miss the box around all of their cell's candidates too, and are told so by that one test.
-inline bool PhysicsSystem::SolidCaster::mayHitInline(Vec2 from, Vec2 to) const {
+[[gnu::always_inline]] inline bool PhysicsSystem::SolidCaster::mayHitInline(Vec2 from, Vec2 to) const {
     const float spare = 1e-5f * (std::fabs(from.x) + std::fabs(from.y) + std::fabs(to.x) + std::fabs(to.y));
     const Vec2 lo{std::min(from.x, to.x) - spare, std::min(from.y, to.y) - spare};
     const Vec2 hi{std::max(from.x, to.x) + spare, std::max(from.y, to.y) + spare};

@@ -236,22 +236,26 @@ void ParticleSystem::advance(float dt, Vec2 pull, const Affine2& toWorld) {
 }
 
 // Without a branch per particle: the dead, and ends that are not finite numbers, grow nothing
-// (they stand in as the far ends, which no side takes).
+// (they stand in as the far ends, which no side takes). The sides are kept in locals and the
+// arrays read through plain pointers, so that nothing is stored (and nothing read again) inside
+// the loop.
 ParticleSystem::MoveBox ParticleSystem::boxOfMoves() const {
-    const Columns& ps = *particles_;
-    const Moves& m = *moves_;
-    MoveBox box;
-    for (size_t i = 0; i < ps.count(); ++i) {
-        const bool alive = ps.remaining[i] > 0;
-        box.moving += alive;
-        const bool from = alive && finite(m.fromX[i]) && finite(m.fromY[i]);
-        const bool to = alive && finite(m.toX[i]) && finite(m.toY[i]);
-        box.lo.x = std::min(std::min(box.lo.x, from ? m.fromX[i] : INFINITY), to ? m.toX[i] : INFINITY);
-        box.lo.y = std::min(std::min(box.lo.y, from ? m.fromY[i] : INFINITY), to ? m.toY[i] : INFINITY);
-        box.hi.x = std::max(std::max(box.hi.x, from ? m.fromX[i] : -INFINITY), to ? m.toX[i] : -INFINITY);
-        box.hi.y = std::max(std::max(box.hi.y, from ? m.fromY[i] : -INFINITY), to ? m.toY[i] : -INFINITY);
+    const size_t n = particles_->count();
+    const float* remaining = particles_->remaining.data();
+    const float *fromX = moves_->fromX.data(), *fromY = moves_->fromY.data(), *toX = moves_->toX.data(), *toY = moves_->toY.data();
+    float loX = INFINITY, loY = INFINITY, hiX = -INFINITY, hiY = -INFINITY;
+    size_t moving = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const bool alive = remaining[i] > 0;
+        moving += alive;
+        const bool from = alive & finite(fromX[i]) & finite(fromY[i]);
+        const bool to = alive & finite(toX[i]) & finite(toY[i]);
+        loX = std::min(std::min(loX, from ? fromX[i] : INFINITY), to ? toX[i] : INFINITY);
+        loY = std::min(std::min(loY, from ? fromY[i] : INFINITY), to ? toY[i] : INFINITY);
+        hiX = std::max(std::max(hiX, from ? fromX[i] : -INFINITY), to ? toX[i] : -INFINITY);
+        hiY = std::max(std::max(hiY, from ? fromY[i] : -INFINITY), to ? toY[i] : -INFINITY);
     }
-    return box;
+    return {{loX, loY}, {hiX, hiY}, moving};
 }
 
 void ParticleSystem::bounceOff(size_t i, const RaycastHit2D& hit, const Affine2& toWorld, const Affine2& toLocal) {
