@@ -15,6 +15,7 @@
 #include "engine/render/RenderBatch.h"
 
 #include <chrono>
+#include <cmath>
 #include <vector>
 
 namespace bench {
@@ -83,6 +84,7 @@ public:
         for (const auto& camera : cameras_) {
             if (!camera || !camera->isActiveAndEnabled()) continue;
             const engine::Bounds view = camera->viewBounds();
+            backend_.setViewport(pixelsOf(camera->pixelRect()));
             batch_.worldToPixels = camera->worldToScreen();
             for (const auto& r : emitters_) {
                 if (!r) continue; // gone since the step: destroyed ones go at the end of the frame
@@ -96,6 +98,8 @@ public:
             batch_.flush();
         }
         // Over the UI, world units are screen pixels (the render system's last pass).
+        const engine::Vec2 screen = backend_.outputSize();
+        backend_.setViewport({0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y)});
         batch_.worldToPixels = engine::Affine2{};
         for (const auto& r : emitters_)
             if (r && r->drawsOverUi() && r->gameObject().activeInHierarchy()) {
@@ -110,6 +114,12 @@ public:
     int drawn() const { return drawn_; }
 
 private:
+    // The viewport the render system gives a camera, which the back end clips its drawing to.
+    static engine::PixelRect pixelsOf(const engine::FloatRect& r) {
+        const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+        const int x1 = static_cast<int>(std::lround(r.x + r.width)), y1 = static_cast<int>(std::lround(r.y + r.height));
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
     void adopt(engine::ParticleSystem& ps) {
         const bool playing = ps.isPlaying();
         ps.setEnabled(false);

@@ -1128,7 +1128,7 @@ inline std::span<const int> PhysicsSystem::SolidCaster::candidatesOf(int cell) c
 // holds it. A candidate whose box misses that box is left out below, so with none left there is
 // nothing to hit — which is what most particle moves find, spared the square roots. Most of them
 // miss the box around all of their cell's candidates too, and are told so by that one test.
-bool PhysicsSystem::SolidCaster::mayHit(Vec2 from, Vec2 to) const {
+[[gnu::always_inline]] inline bool PhysicsSystem::SolidCaster::mayHitInline(Vec2 from, Vec2 to) const {
     const float spare = 1e-5f * (std::fabs(from.x) + std::fabs(from.y) + std::fabs(to.x) + std::fabs(to.y));
     const Vec2 lo{std::min(from.x, to.x) - spare, std::min(from.y, to.y) - spare};
     const Vec2 hi{std::max(from.x, to.x) + spare, std::max(from.y, to.y) + spare};
@@ -1140,6 +1140,23 @@ bool PhysicsSystem::SolidCaster::mayHit(Vec2 from, Vec2 to) const {
             return true;
     }
     return false;
+}
+
+// Through mayHitEach, so that the test is written out once, inside its loop.
+bool PhysicsSystem::SolidCaster::mayHit(Vec2 from, Vec2 to) const {
+    uint8_t may = 0;
+    mayHitEach(&from.x, &from.y, &to.x, &to.y, 1, &may);
+    return may != 0;
+}
+
+// One call for a run: the grid's numbers stay at hand from one segment to the next.
+void PhysicsSystem::SolidCaster::mayHitEach(const float* fromX, const float* fromY, const float* toX, const float* toY,
+                                             size_t count, uint8_t* out) const {
+    if (throughTree_) {
+        std::fill_n(out, count, uint8_t{1});
+        return;
+    }
+    for (size_t i = 0; i < count; ++i) out[i] = mayHitInline({fromX[i], fromY[i]}, {toX[i], toY[i]});
 }
 
 // b2World::RayCast over a list in the tree's order: the tree only skips boxes the segment (cut

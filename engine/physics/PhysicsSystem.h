@@ -83,6 +83,11 @@ public:
             if (throughTree_) return system_->solidLinecast(from, to, layerMask_);
             return mayHit(from, to) ? castNear(from, to) : std::nullopt;
         }
+        /// For each of `count` segments (from fromX[i], fromY[i] to toX[i], toY[i]) whether cast()
+        /// may find a hit on it (1) or surely finds none (0), in `out`: what most moves of a spray
+        /// are told in one pass, before the few that need it are cast.
+        void mayHitEach(const float* fromX, const float* fromY, const float* toX, const float* toY, size_t count,
+                        uint8_t* out) const;
 
     private:
         friend class PhysicsSystem;
@@ -99,6 +104,7 @@ public:
         std::span<const int> candidatesOf(int cell) const;
         /// False when no candidate can be hit by the segment (nothing is worked out along it).
         bool mayHit(Vec2 from, Vec2 to) const;
+        bool mayHitInline(Vec2 from, Vec2 to) const;
         /// The cast itself, over the candidates near the segment.
         std::optional<RaycastHit2D> castNear(Vec2 from, Vec2 to) const;
         PhysicsSystem* system_;

@@ -134,7 +134,7 @@ void ParticleSystem::spawn(const Affine2& toWorld) {
         p.position = toWorld.apply(position);
         p.velocity = toWorld.applyDirection(p.velocity);
     }
-    particles_->push_back(p);
+    particles_->push(p);
 }
 
 void ParticleSystem::emit(int count) {
@@ -148,124 +148,178 @@ void ParticleSystem::emitBursts(double from, double to, bool includeFrom, const 
             for (int i = 0; i < b.count && particleCount() < maxParticles; ++i) spawn(toWorld);
 }
 
+void ParticleSystem::Columns::push(const Particle& p) {
+    x.push_back(p.position.x);
+    y.push_back(p.position.y);
+    vx.push_back(p.velocity.x);
+    vy.push_back(p.velocity.y);
+    diameter.push_back(p.size);
+    remaining.push_back(p.remaining);
+    lifetime.push_back(p.lifetime);
+}
+
+ParticleSystem::Particle ParticleSystem::Columns::at(size_t i) const {
+    return {{x[i], y[i]}, {vx[i], vy[i]}, diameter[i], remaining[i], lifetime[i]};
+}
+
 namespace {
 
-bool finitePoint(Vec2 e) { return std::isfinite(e.x) && std::isfinite(e.y); }
+template <class... Column>
+void moveLast(size_t i, Column&... column) {
+    ((column[i] = column.back(), column.pop_back()), ...);
+}
+
+template <class... Column>
+void resizeAll(size_t n, Column&... column) {
+    (column.resize(n), ...);
+}
 
 } // namespace
 
-// Inline: it runs for every particle, and a call would cost more than its work. It grows without
-// asking of each end whether it is finite, only keeping a sum that stays 0 while all are (x - x
-// is 0 for a finite x and not a number otherwise, which no addition undoes): the rare frame with
-// an end that is not has its box worked out again, leaving such ends out.
-inline void ParticleSystem::MoveBox::add(Vec2 from, Vec2 to) {
-    ++moving;
-    grow(from);
-    grow(to);
-    zeroIfFinite += ((from.x - from.x) + (from.y - from.y)) + ((to.x - to.x) + (to.y - to.y));
+void ParticleSystem::Columns::moveLastTo(size_t i) { moveLast(i, x, y, vx, vy, diameter, remaining, lifetime); }
+void ParticleSystem::Columns::resize(size_t n) { resizeAll(n, x, y, vx, vy, diameter, remaining, lifetime); }
+void ParticleSystem::Moves::moveLastTo(size_t i) { moveLast(i, fromX, fromY, toX, toY, near); }
+void ParticleSystem::Moves::resize(size_t n) { resizeAll(n, fromX, fromY, toX, toY, near); }
+
+const std::vector<ParticleSystem::Particle>& ParticleSystem::particles() const {
+    listed_->resize(particles_->count());
+    for (size_t i = 0; i < listed_->size(); ++i) (*listed_)[i] = particles_->at(i);
+    return *listed_;
 }
 
-void ParticleSystem::MoveBox::addFinite(Vec2 from, Vec2 to) {
-    ++moving;
-    if (finitePoint(from)) grow(from);
-    if (finitePoint(to)) grow(to);
+namespace {
+
+// A run of particles' moves of the frame, each array its own (__restrict says so, which lets the
+// compiler make vector arithmetic of the loop): the velocity after the pull of gravity, the
+// position after it, the life left, and the move's ends in the world. Each particle's numbers
+// are worked out in the same order as one at a time would.
+template <class InWorld>
+void advanceRun(size_t n, float dt, Vec2 pull, InWorld inWorld, float* __restrict x, float* __restrict y,
+                float* __restrict vx, float* __restrict vy, float* __restrict remaining, float* __restrict fromX,
+                float* __restrict fromY, float* __restrict toX, float* __restrict toY) {
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 from{x[i], y[i]};
+        const Vec2 velocity = Vec2{vx[i], vy[i]} + pull;
+        const Vec2 to = from + velocity * dt;
+        const Vec2 worldFrom = inWorld(from), worldTo = inWorld(to);
+        vx[i] = velocity.x;
+        vy[i] = velocity.y;
+        x[i] = to.x;
+        y[i] = to.y;
+        remaining[i] -= dt;
+        fromX[i] = worldFrom.x;
+        fromY[i] = worldFrom.y;
+        toX[i] = worldTo.x;
+        toY[i] = worldTo.y;
+    }
 }
 
-void ParticleSystem::planMoves(float dt, Vec2 gravity, const Affine2& toWorld) {
-    const auto& ps = *particles_;
-    auto& moves = *moves_;
-    moves.resize(ps.size());
-    // One loop per space, so that no particle asks which space it is in.
-    const auto plan = [&](auto inWorld) {
-        for (size_t i = 0; i < ps.size(); ++i) {
-            const Particle& p = ps[i];
-            Move& m = moves[i];
-            m.velocity = p.velocity + gravity * dt;
-            m.to = p.position + m.velocity * dt;
-            m.worldFrom = inWorld(p.position);
-            m.worldTo = inWorld(m.to);
-        }
+// x - x is 0 for a finite x and not a number otherwise.
+bool finite(float v) { return v - v == 0; }
+
+} // namespace
+
+void ParticleSystem::advance(float dt, Vec2 pull, const Affine2& toWorld) {
+    Columns& ps = *particles_;
+    Moves& m = *moves_;
+    m.resize(ps.count());
+    const auto run = [&](auto inWorld) {
+        advanceRun(ps.count(), dt, pull, inWorld, ps.x.data(), ps.y.data(), ps.vx.data(), ps.vy.data(), ps.remaining.data(),
+                   m.fromX.data(), m.fromY.data(), m.toX.data(), m.toY.data());
     };
-    // The transform is copied: a store into a move could otherwise alias it, and every particle
-    // would load it again.
+    // One loop per space, so that no particle asks which space it is in. The transform is copied:
+    // the loop then keeps its numbers in registers.
     if (simulationSpace == Space::Local)
-        plan([world = toWorld](Vec2 q) { return world.apply(q); });
+        run([world = toWorld](Vec2 q) { return world.apply(q); });
     else
-        plan([](Vec2 q) { return q; });
+        run([](Vec2 q) { return q; });
 }
 
-// A loop of its own, apart from the planning: with the transform's numbers out of the way, the
-// box's four sides stay in registers.
-ParticleSystem::MoveBox ParticleSystem::boxOfMoves(float dt) const {
-    const Particle* ps = particles_->data();
-    const Move* moves = moves_->data();
-    const size_t count = particles_->size();
-    MoveBox box;
-    for (size_t i = 0; i < count; ++i)
-        if (ps[i].remaining - dt > 0) box.add(moves[i].worldFrom, moves[i].worldTo);
-    if (box.zeroIfFinite == 0) return box;
-    box = {};
-    for (size_t i = 0; i < count; ++i)
-        if (ps[i].remaining - dt > 0) box.addFinite(moves[i].worldFrom, moves[i].worldTo);
-    return box;
+// Without a branch per particle: the dead, and ends that are not finite numbers, grow nothing
+// (they stand in as the far ends, which no side takes). The sides are kept in locals and the
+// arrays read through plain pointers, so that nothing is stored (and nothing read again) inside
+// the loop.
+ParticleSystem::MoveBox ParticleSystem::boxOfMoves() const {
+    const size_t n = particles_->count();
+    const float* remaining = particles_->remaining.data();
+    const float *fromX = moves_->fromX.data(), *fromY = moves_->fromY.data(), *toX = moves_->toX.data(), *toY = moves_->toY.data();
+    float loX = INFINITY, loY = INFINITY, hiX = -INFINITY, hiY = -INFINITY;
+    size_t moving = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const bool alive = remaining[i] > 0;
+        moving += alive;
+        const bool from = alive & finite(fromX[i]) & finite(fromY[i]);
+        const bool to = alive & finite(toX[i]) & finite(toY[i]);
+        loX = std::min(std::min(loX, from ? fromX[i] : INFINITY), to ? toX[i] : INFINITY);
+        loY = std::min(std::min(loY, from ? fromY[i] : INFINITY), to ? toY[i] : INFINITY);
+        hiX = std::max(std::max(hiX, from ? fromX[i] : -INFINITY), to ? toX[i] : -INFINITY);
+        hiY = std::max(std::max(hiY, from ? fromY[i] : -INFINITY), to ? toY[i] : -INFINITY);
+    }
+    return {{loX, loY}, {hiX, hiY}, moving};
 }
 
-void ParticleSystem::bounceOff(Particle& p, const RaycastHit2D& hit, const Affine2& toWorld, const Affine2& toLocal) {
+void ParticleSystem::bounceOff(size_t i, const RaycastHit2D& hit, const Affine2& toWorld, const Affine2& toLocal) {
+    Columns& ps = *particles_;
     const bool local = simulationSpace == Space::Local;
     const Vec2 n = hit.normal;
-    const Vec2 v = local ? toWorld.applyDirection(p.velocity) : p.velocity;
+    const Vec2 velocity{ps.vx[i], ps.vy[i]};
+    const Vec2 v = local ? toWorld.applyDirection(velocity) : velocity;
     const Vec2 into = n * Vec2::dot(v, n);
     const Vec2 bounced = (v - into - into * bounce) * (1.f - dampen);
     const Vec2 at = hit.point + n * kSurfaceGap;
-    p.position = local ? toLocal.apply(at) : at;
-    p.velocity = local ? toLocal.applyDirection(bounced) : bounced;
-    p.remaining -= lifetimeLoss * p.lifetime;
+    const Vec2 position = local ? toLocal.apply(at) : at;
+    const Vec2 heading = local ? toLocal.applyDirection(bounced) : bounced;
+    ps.x[i] = position.x;
+    ps.y[i] = position.y;
+    ps.vx[i] = heading.x;
+    ps.vy[i] = heading.y;
+    ps.remaining[i] -= lifetimeLoss * ps.lifetime[i];
     GameObject& other = hit.collider->gameObject();
     if (hitObjects_->insert(&other).second) hits_->emplace_back(&other);
 }
 
+void ParticleSystem::settle(const PhysicsSystem::SolidCaster* caster, const Affine2& toWorld, const Affine2& toLocal) {
+    Columns& ps = *particles_;
+    Moves& m = *moves_;
+    if (caster) caster->mayHitEach(m.fromX.data(), m.fromY.data(), m.toX.data(), m.toY.data(), ps.count(), m.near.data());
+    for (size_t i = 0; i < ps.count();) {
+        // Most particles live on and meet nothing: they are passed over in a loop of their own.
+        const float* remaining = ps.remaining.data();
+        const uint8_t* near = m.near.data();
+        const size_t n = ps.count();
+        while (i < n && remaining[i] > 0 && !(caster && near[i])) ++i;
+        if (i == n) break;
+        if (caster && m.near[i] && ps.remaining[i] > 0)
+            if (const auto hit = caster->cast({m.fromX[i], m.fromY[i]}, {m.toX[i], m.toY[i]})) bounceOff(i, *hit, toWorld, toLocal);
+        if (ps.remaining[i] > 0) {
+            ++i;
+            continue;
+        }
+        ps.moveLastTo(i);
+        m.moveLastTo(i);
+    }
+}
+
 void ParticleSystem::simulate(float dt) {
     if (dt <= 0) return;
-    auto& ps = *particles_;
+    Columns& ps = *particles_;
     if (particleCount() > std::max(maxParticles, 0)) ps.resize(static_cast<size_t>(std::max(maxParticles, 0)));
     const Affine2 toWorld = transform().localToWorld();
     const Affine2 toLocal = toWorld.inverse();
     Vec2 gravity = Physics2D::gravity() * gravityModifier;
     if (simulationSpace == Space::Local) gravity = toLocal.applyDirection(gravity);
 
-    // Each move is worked out once: the box around them all (for one look-up of the colliders
-    // there) and the moves themselves come from the same list, which follows the particles as the
-    // dead are swapped out.
+    // Every particle moves first, as if nothing were in its way, each move kept in the world: the
+    // box around them all (for one look-up of the colliders there) and the casts come from the
+    // same list, which follows the particles as the dead are swapped out.
     PhysicsSystem* physics = collision ? PhysicsSystem::current() : nullptr;
-    planMoves(dt, gravity, toWorld);
-    const MoveBox box = physics ? boxOfMoves(dt) : MoveBox{};
+    advance(dt, gravity * dt, toWorld);
+    const MoveBox box = physics ? boxOfMoves() : MoveBox{};
     std::optional<PhysicsSystem::SolidCaster> solids;
     if (physics && box.lo.x <= box.hi.x) solids.emplace(physics->solidCaster(box.lo, box.hi, collidesWith.bits, box.moving));
-    const PhysicsSystem::SolidCaster* caster = solids ? &*solids : nullptr;
     hits_->clear();
     hitObjects_->clear();
-    auto& moves = *moves_;
-    for (size_t i = 0; i < ps.size();) {
-        Particle& p = ps[i];
-        p.remaining -= dt;
-        if (p.remaining > 0) {
-            const Move& m = moves[i];
-            p.velocity = m.velocity;
-            const auto hit = caster ? caster->cast(m.worldFrom, m.worldTo) : std::nullopt;
-            if (hit)
-                bounceOff(p, *hit, toWorld, toLocal);
-            else
-                p.position = m.to;
-        }
-        if (p.remaining > 0) {
-            ++i;
-            continue;
-        }
-        ps[i] = ps.back();
-        ps.pop_back();
-        moves[i] = moves.back();
-        moves.pop_back();
-    }
+    settle(solids ? &*solids : nullptr, toWorld, toLocal);
 
     if (*playing_ && *emitting_) {
         const double length = std::max(duration, 1e-3f);
@@ -289,7 +343,7 @@ void ParticleSystem::simulate(float dt) {
         if (!looping && to >= length) *emitting_ = false;
         *cycleTime_ = to;
     }
-    if (*playing_ && !*emitting_ && ps.empty()) *playing_ = false;
+    if (*playing_ && !*emitting_ && ps.count() == 0) *playing_ = false;
     reportHits();
 }
 
@@ -309,7 +363,8 @@ void ParticleSystem::reportHits() {
 
 Bounds ParticleSystem::bounds() const {
     const Vec3 p = transform().position();
-    if (particles_->empty()) return {p, {}};
+    const Columns& ps = *particles_;
+    if (ps.count() == 0) return {p, {}};
     struct Reach {
         Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
         float biggest = 0;
@@ -317,11 +372,11 @@ Bounds ParticleSystem::bounds() const {
     // One loop per space, so that no particle asks which space it is in.
     const auto reach = [&](auto inWorld) {
         Reach r;
-        for (const Particle& q : *particles_) {
-            const Vec2 w = inWorld(q.position);
+        for (size_t i = 0; i < ps.count(); ++i) {
+            const Vec2 w = inWorld(Vec2{ps.x[i], ps.y[i]});
             r.lo = {std::min(r.lo.x, w.x), std::min(r.lo.y, w.y)};
             r.hi = {std::max(r.hi.x, w.x), std::max(r.hi.y, w.y)};
-            r.biggest = std::max(r.biggest, q.size);
+            r.biggest = std::max(r.biggest, ps.diameter[i]);
         }
         return r;
     };
@@ -356,7 +411,7 @@ void offsetIndices(const int* from, int count, int offset, int* out) {
 } // namespace
 
 void ParticleSystem::draw(RenderBatch& batch) const {
-    if (particles_->empty()) return;
+    if (particles_->count() == 0) return;
     const Affine2 toWorld = transform().localToWorld();
     const float extent = sprite ? std::max(sprite->size().x, sprite->size().y) : 1.f;
     const float unit = extent > 0 ? extent : 1.f;
@@ -365,12 +420,40 @@ void ParticleSystem::draw(RenderBatch& batch) const {
         for (const SpriteMesh& mesh : sprite->meshes()) drawMesh(batch, mesh, toWorld, unit);
 }
 
+namespace {
+
+// The box round a shape's corners, about the particle's centre, at a scale of 1.
+struct Extent {
+    Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+};
+
+Extent extentOf(const std::vector<RenderVertex>& shape) {
+    Extent e;
+    for (const RenderVertex& v : shape) {
+        e.lo = {std::min(e.lo.x, v.position.x), std::min(e.lo.y, v.position.y)};
+        e.hi = {std::max(e.hi.x, v.position.x), std::max(e.hi.y, v.position.y)};
+    }
+    return e;
+}
+
+// Whether a particle centred at `c`, its shape scaled by `scale`, lies wholly outside the back
+// end's viewport, where nothing of it would show (a pixel to spare for the rounding of its
+// corners). An empty viewport is one not set, which clips nothing; what is not a number is kept.
+bool outside(Vec2 c, float scale, const Extent& shape, const PixelRect& view) {
+    if (view.width <= 0 || view.height <= 0) return false;
+    const Vec2 a = shape.lo * scale, b = shape.hi * scale;
+    const Vec2 lo = c + Vec2{std::min(a.x, b.x), std::min(a.y, b.y)} - Vec2{1, 1};
+    const Vec2 hi = c + Vec2{std::max(a.x, b.x), std::max(a.y, b.y)} + Vec2{1, 1};
+    return hi.x < float(view.x) || lo.x > float(view.x + view.width) || hi.y < float(view.y) || lo.y > float(view.y + view.height);
+}
+
+} // namespace
+
 void ParticleSystem::drawMesh(RenderBatch& batch, const SpriteMesh& mesh, const Affine2& toWorld, float unit) const {
-    const auto& ps = *particles_;
+    const Columns& ps = *particles_;
     const Affine2 toPixels = batch.worldToPixels; // a copy: the vertices written cannot alias it
     const TextureId texture = mesh.bitmap ? batch.backend().textureOf(*mesh.bitmap) : 0;
     const int nv = static_cast<int>(mesh.vertices.size()), ni = static_cast<int>(mesh.indices.size());
-    const int count = static_cast<int>(ps.size());
     const bool fades = !colorOverLifetime.empty();
     // White corners (the dot's, most sprites') take the tint as it is: one times a number is that number.
     const bool white = std::ranges::all_of(mesh.vertices, [](const RenderVertex& v) { return v.color == Color::white(); });
@@ -383,27 +466,43 @@ void ParticleSystem::drawMesh(RenderBatch& batch, const SpriteMesh& mesh, const 
         const Color colour = fades ? v.color : white ? startColor : times(v.color, startColor);
         shape[j] = {toPixels.applyDirection(v.position), colour, v.uv};
     }
+    // The particles the back end would show some of, with their centres in pixels: only they
+    // are written, and only they are tinted.
+    const Extent extent = extentOf(shape);
+    const PixelRect view = batch.backend().viewport();
+    std::vector<int>& shown = *shown_;
+    std::vector<Vec2>& centres = *centres_;
+    shown.clear();
+    centres.clear();
+    const auto place = [&](auto inWorld) {
+        for (size_t k = 0; k < ps.count(); ++k) {
+            const Vec2 centre = toPixels.apply(inWorld(Vec2{ps.x[k], ps.y[k]}));
+            if (outside(centre, ps.diameter[k] / unit, extent, view)) continue;
+            shown.push_back(static_cast<int>(k));
+            centres.push_back(centre);
+        }
+    };
+    // One loop per space, so that no particle asks which space it is in.
+    if (simulationSpace == Space::Local)
+        place([world = toWorld](Vec2 q) { return world.apply(q); });
+    else
+        place([](Vec2 q) { return q; });
+    const int count = static_cast<int>(shown.size());
+    if (count == 0) return;
     RenderBatch::Span s = batch.allocate(nv * count, ni * count, texture);
-    const auto placeAll = [&](auto inWorld, auto colourOf) {
+    const auto placeAll = [&](auto colourOf) {
         for (int k = 0; k < count; ++k) {
-            const Particle& q = ps[k];
-            const Vec2 centre = toPixels.apply(inWorld(q.position));
-            placeCorners(shape.data(), nv, centre, q.size / unit, colourOf(q), s.vertices + k * nv);
+            const size_t q = size_t(shown[k]);
+            placeCorners(shape.data(), nv, centres[k], ps.diameter[q] / unit, colourOf(q), s.vertices + k * nv);
             offsetIndices(mesh.indices.data(), ni, s.base + k * nv, s.indices + k * ni);
         }
     };
-    // One loop per space and colouring, so that no particle asks which it has.
-    const auto colouring = [&](auto inWorld) {
-        const auto as = [](Color c) { return c; };
-        if (!fades) return placeAll(inWorld, [&](const Particle&) { return as; });
-        const auto tintOf = [&](const Particle& q) { return colorAt(1.f - q.remaining / q.lifetime); };
-        if (white) return placeAll(inWorld, [&](const Particle& q) { return [t = tintOf(q)](Color) { return t; }; });
-        placeAll(inWorld, [&](const Particle& q) { return [t = tintOf(q)](Color c) { return times(c, t); }; });
-    };
-    if (simulationSpace == Space::Local)
-        colouring([world = toWorld](Vec2 q) { return world.apply(q); });
-    else
-        colouring([](Vec2 q) { return q; });
+    // One loop per colouring, so that no particle asks which it has.
+    const auto as = [](Color c) { return c; };
+    if (!fades) return placeAll([&](size_t) { return as; });
+    const auto tintOf = [&](size_t q) { return colorAt(1.f - ps.remaining[q] / ps.lifetime[q]); };
+    if (white) return placeAll([&](size_t q) { return [t = tintOf(q)](Color) { return t; }; });
+    placeAll([&](size_t q) { return [t = tintOf(q)](Color c) { return times(c, t); }; });
 }
 
 void ParticleSystem::onEnabled() {

@@ -114,8 +114,9 @@ public:
     void clear() { particles_->clear(); }
     /// Emits `count` particles now (up to maxParticles).
     void emit(int count);
-    int particleCount() const { return static_cast<int>(particles_->size()); }
-    const std::vector<Particle>& particles() const { return *particles_; }
+    int particleCount() const { return static_cast<int>(particles_->count()); }
+    /// The live particles, in the order they are kept (gathered from the columns on each call).
+    const std::vector<Particle>& particles() const;
 
     /// Advances by `seconds` of game time (the every-frame step calls this).
     void simulate(float seconds);
@@ -134,35 +135,44 @@ private:
     Color colorAt(float lifeFraction) const;
     void spawn(const Affine2& toWorld);
     void emitBursts(double from, double to, bool includeFrom, const Affine2& toWorld);
-    // A particle's move of the frame: its velocity after gravity, its end in its own space, and the
-    // segment in the world.
-    struct Move {
-        Vec2 velocity, to, worldFrom, worldTo;
+    // The particles, one array a field, so that the frame's common move of a run of them is
+    // vector arithmetic; a particle is the same index in each.
+    struct Columns {
+        std::vector<float> x, y, vx, vy, diameter, remaining, lifetime;
+        size_t count() const { return x.size(); }
+        void push(const Particle& p);
+        Particle at(size_t i) const;
+        /// Puts the last particle in place of the one at `i`, which is dropped.
+        void moveLastTo(size_t i);
+        void resize(size_t n);
+        void clear() { resize(0); }
     };
-    // The box round the segments of the particles that live on (ends that are not finite numbers
+    // The frame's moves in the world (from where each particle was to where it goes), beside the
+    // particles, and whether a cast along each may meet something.
+    struct Moves {
+        std::vector<float> fromX, fromY, toX, toY;
+        std::vector<uint8_t> near;
+        void moveLastTo(size_t i);
+        void resize(size_t n);
+    };
+    // The box round the moves of the particles that live on (ends that are not finite numbers
     // left out), and how many they are.
     struct MoveBox {
         Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
         size_t moving = 0;
-        float zeroIfFinite = 0; // by add: 0 while every end added was finite, else not a number
-        void add(Vec2 from, Vec2 to);
-        void addFinite(Vec2 from, Vec2 to);
-        void grow(Vec2 e) {
-            lo.x = std::min(lo.x, e.x);
-            lo.y = std::min(lo.y, e.y);
-            hi.x = std::max(hi.x, e.x);
-            hi.y = std::max(hi.y, e.y);
-        }
     };
-    /// Fills `moves_` beside the particles.
-    void planMoves(float dt, Vec2 gravity, const Affine2& toWorld);
-    /// The box round the moves planned of the particles that live on.
-    MoveBox boxOfMoves(float dt) const;
-    void bounceOff(Particle& p, const RaycastHit2D& hit, const Affine2& toWorld, const Affine2& toLocal);
+    /// Moves every particle by its velocity after gravity, ages it, and notes its move in `moves_`.
+    void advance(float dt, Vec2 pull, const Affine2& toWorld);
+    /// The box round the moves of the particles that live on.
+    MoveBox boxOfMoves() const;
+    /// Casts the moves that may meet a collider, in the order the particles are kept, and drops
+    /// the dead (the last particle taking each one's place, and its turn).
+    void settle(const PhysicsSystem::SolidCaster* caster, const Affine2& toWorld, const Affine2& toLocal);
+    void bounceOff(size_t i, const RaycastHit2D& hit, const Affine2& toWorld, const Affine2& toLocal);
     void reportHits();
     void drawMesh(RenderBatch& batch, const SpriteMesh& mesh, const Affine2& toWorld, float unit) const;
 
-    RuntimeOnly<std::vector<Particle>> particles_;
+    RuntimeOnly<Columns> particles_;
     RuntimeOnly<bool> playing_;
     RuntimeOnly<bool> emitting_;
     RuntimeOnly<bool> awake_;      // onEnabled delivered, onDisabled not yet
@@ -173,8 +183,11 @@ private:
     RuntimeOnly<std::vector<Ref<GameObject>>> hits_; // in the order they were first hit
     // The same, to tell at once whether an object is listed: a spray over a wide field hits many.
     RuntimeOnly<std::unordered_set<const GameObject*>> hitObjects_;
-    RuntimeOnly<std::vector<Move>> moves_; // the frame's moves, beside the particles, kept to be reused
+    RuntimeOnly<Moves> moves_; // kept to be reused
+    mutable RuntimeOnly<std::vector<Particle>> listed_;     // what particles() gave last
     mutable RuntimeOnly<std::vector<RenderVertex>> shape_; // the mesh drawn, kept to be reused
+    mutable RuntimeOnly<std::vector<int>> shown_;          // the particles a draw writes
+    mutable RuntimeOnly<std::vector<Vec2>> centres_;       // theirs, in pixels
 };
 
 } // namespace engine

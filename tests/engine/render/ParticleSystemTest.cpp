@@ -559,3 +559,84 @@ TEST(ParticleSystemTest, ADrawAfterAChangeMatchesAFirstDrawOfTheChangedSystem) {
         EXPECT_EQ(drawn(c, true), fresh) << c.label;
     }
 }
+
+TEST(ParticleSystemTest, LeavesOutOfTheBatchJustTheParticlesWhollyOutsideTheViewport) {
+    // Particles strewn far past every side of a small viewport, drawn with the viewport unset (all
+    // of them) and set: the second draw is, corner for corner and in order, the first one's
+    // particles that the back end would show some of, every particle reaching into the viewport
+    // among them, and those of the rest kept only when they come within a pixel or two of it.
+    struct Case {
+        const char* label;
+        bool withSprite;
+        ParticleSystem::Space space;
+        Affine2 camera;
+        PixelRect view;
+    };
+    const Case cases[] = {
+        {"dots, local, straight camera", false, ParticleSystem::Space::Local, Affine2::trs({640, 360}, 0, {30, 30}), {500, 300, 200, 120}},
+        {"dots, world, turned camera", false, ParticleSystem::Space::World, Affine2::trs({600, 340}, 35, {25, 40}), {420, 250, 300, 90}},
+        {"sprites, local, turned camera", true, ParticleSystem::Space::Local, Affine2::trs({640, 360}, -20, {35, 30}), {560, 200, 90, 260}},
+        {"sprites, world, at the corner", true, ParticleSystem::Space::World, Affine2::trs({100, 80}, 10, {30, 30}), {0, 0, 160, 120}},
+    };
+    for (const Case& c : cases) {
+        RenderFixture f;
+        const SpriteRef chip = f.rectSprite("chip", 60, 20, ", \"pivot\": [0.1, 0.8]");
+        ParticleSystem& ps = emitter(f, "strewn", {1, -1, 0});
+        ps.transform().setRotation(15);
+        ps.playOnAwake = false;
+        ps.simulationSpace = c.space;
+        ps.shape = ParticleSystem::Shape::Box;
+        ps.shapeBox = {50, 36};
+        ps.startSize = {0.2f, 3};
+        ps.startSpeed = {0, 0};
+        ps.startColor = {0.9f, 0.5f, 0.3f, 0.7f};
+        ps.colorOverLifetime = {{0, {1, 1, 1, 1}}, {1, {0.2f, 0.4f, 1, 0}}};
+        if (c.withSprite) ps.sprite = chip;
+        ps.emit(400);
+        ps.simulate(0.5f);
+        const auto draw = [&](PixelRect view) {
+            f.backend->setViewport(view);
+            RenderBatch batch(*f.backend);
+            batch.worldToPixels = c.camera;
+            f.backend->corners.clear();
+            ps.draw(batch);
+            batch.flush();
+            return f.backend->corners;
+        };
+        const std::vector<RenderVertex> all = draw({});
+        const std::vector<RenderVertex> kept = draw(c.view);
+        const size_t perParticle = all.size() / ps.particles().size();
+        ASSERT_EQ(all.size(), perParticle * ps.particles().size()) << c.label;
+        // Each particle's reach in pixels, and whether it meets the viewport grown by `margin`.
+        const auto meets = [&](size_t k, float margin) {
+            Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+            for (size_t j = k * perParticle; j < (k + 1) * perParticle; ++j) {
+                lo = {std::min(lo.x, all[j].position.x), std::min(lo.y, all[j].position.y)};
+                hi = {std::max(hi.x, all[j].position.x), std::max(hi.y, all[j].position.y)};
+            }
+            const PixelRect& v = c.view;
+            return hi.x >= float(v.x) - margin && lo.x <= float(v.x + v.width) + margin && hi.y >= float(v.y) - margin &&
+                   lo.y <= float(v.y + v.height) + margin;
+        };
+        size_t next = 0, inView = 0;
+        for (size_t k = 0; k < ps.particles().size(); ++k) {
+            const bool shown = next < kept.size() && kept[next].position == all[k * perParticle].position;
+            if (meets(k, 0)) {
+                ++inView;
+                ASSERT_TRUE(shown) << c.label << ": particle " << k << " reaches into the viewport";
+            }
+            if (!shown) continue;
+            EXPECT_TRUE(meets(k, 2.5f)) << c.label << ": particle " << k << " is far outside the viewport";
+            for (size_t j = 0; j < perParticle; ++j, ++next) {
+                const RenderVertex& want = all[k * perParticle + j];
+                ASSERT_LT(next, kept.size()) << c.label;
+                EXPECT_EQ(kept[next].position, want.position) << c.label << ": particle " << k;
+                EXPECT_EQ(kept[next].color, want.color) << c.label << ": particle " << k;
+                EXPECT_EQ(kept[next].uv, want.uv) << c.label << ": particle " << k;
+            }
+        }
+        EXPECT_EQ(next, kept.size()) << c.label << ": every corner kept is one drawn in full";
+        EXPECT_GT(inView, 5u) << c.label << ": the viewport shows some of them";
+        EXPECT_LT(kept.size() * 2, all.size()) << c.label << ": most lie outside";
+    }
+}
