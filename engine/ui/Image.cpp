@@ -1,11 +1,10 @@
 #include "engine/ui/Image.h"
 
+#include "engine/core/SameBits.h"
 #include "engine/render/RenderFields.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
-#include <cstring>
 
 namespace engine {
 
@@ -93,24 +92,14 @@ std::vector<std::vector<Vec2>> Image::fillPieces(const FloatRect& area) const {
 
 Image::DrawInputs Image::drawInputs(const UiDrawContext& context) const {
     const uint32_t flags = (fillClockwise ? 1u : 0u) | (preserveAspect ? 2u : 0u);
-    return {context.toScreen, context.rect, drawColor(), fillAmount_, fillMethod, fillOrigin, flags, sprite.get()};
-}
-
-// Bit for bit. A comparison of more than 64 bytes is a call to the library; two of at most 64
-// each are worked inline, and this is asked of every image every frame.
-bool Image::sameInputs(const DrawInputs& x, const DrawInputs& y) {
-    constexpr size_t where = offsetof(DrawInputs, color), size = sizeof(DrawInputs);
-    static_assert(where <= 64 && size - where <= 64);
-    const auto* a = reinterpret_cast<const unsigned char*>(&x);
-    const auto* b = reinterpret_cast<const unsigned char*>(&y);
-    return std::memcmp(a, b, where) == 0 && std::memcmp(a + where, b + where, size - where) == 0;
+    return {{context.toScreen, context.rect}, {drawColor(), fillAmount_, fillMethod, fillOrigin, flags, sprite.get()}};
 }
 
 void Image::prepare(const DrawInputs& in, const UiDrawContext& context) {
     Prepared& p = *prepared_;
     p = {.valid = true, .from = in, .sprite = sprite};
 
-    if (in.color.a <= 0 || fillAmount() <= 0) return;
+    if (in.look.color.a <= 0 || fillAmount() <= 0) return;
     const FloatRect area = drawnArea(context.rect);
     if (area.width == 0 || area.height == 0) return;
     if (sprite && (sprite->size().x <= 0 || sprite->size().y <= 0)) return;
@@ -142,12 +131,12 @@ void Image::prepare(const DrawInputs& in, const UiDrawContext& context) {
 void Image::draw(const UiDrawContext& context) {
     const DrawInputs in = drawInputs(context);
     const Prepared& p = *prepared_;
-    if (!p.valid || !sameInputs(in, p.from)) prepare(in, context);
+    if (!p.valid || !sameBits(in.placement, p.from.placement) || !sameBits(in.look, p.from.look)) prepare(in, context);
     if (!p.visible) return;
     const bool masked = p.mask != MaskInteraction::None;
     if (masked) context.batch.setMasks(&*clip_);
-    if (sprite) context.batch.addSprite(sprite, p.toPixels, p.from.color, p.mask, *meshCache_);
-    else context.batch.addMesh(*quad_, context.toScreen, p.from.color, p.mask);
+    if (sprite) context.batch.addSprite(sprite, p.toPixels, p.from.look.color, p.mask, *meshCache_);
+    else context.batch.addMesh(*quad_, context.toScreen, p.from.look.color, p.mask);
     if (masked) context.batch.setMasks(nullptr);
 }
 

@@ -47,19 +47,27 @@ public:
     static void describe(TypeBuilder<Image>& t);
 
 private:
-    // Every bit of what draw() works out before it hands anything to the batch hangs on; compared
-    // whole, so it has no padding.
+    // Every bit of what draw() works out before it hands anything to the batch hangs on, compared
+    // bit for bit in two halves: a compare of more than 64 bytes is a call to the library, one of
+    // at most 64 is worked inline, and this is asked of every image every frame.
     struct DrawInputs {
-        Affine2 toScreen;
-        FloatRect rect;
-        Color color; // times the tint: all that is drawn of either
-        float fillAmount;
-        FillMethod fillMethod;
-        FillOrigin fillOrigin;
-        uint32_t flags; // fillClockwise, preserveAspect
-        const Sprite* sprite;
+        struct Placement {
+            Affine2 toScreen;
+            FloatRect rect;
+        } placement;
+        struct Look {
+            Color color; // times the tint: all that is drawn of either
+            float fillAmount;
+            FillMethod fillMethod;
+            FillOrigin fillOrigin;
+            uint32_t flags; // fillClockwise, preserveAspect
+            const Sprite* sprite;
+        } look;
     };
-    static_assert(sizeof(DrawInputs) == 18 * sizeof(float) + sizeof(void*), "compared bit for bit: no padding");
+    static_assert(sizeof(DrawInputs::Placement) == 10 * sizeof(float) && sizeof(DrawInputs::Placement) <= 64,
+                  "compared bit for bit: no padding, inline");
+    static_assert(sizeof(DrawInputs::Look) == 8 * sizeof(float) + sizeof(void*) && sizeof(DrawInputs::Look) <= 64,
+                  "compared bit for bit: no padding, inline");
     // Most images are drawn frame after frame with nothing they hang on changed: what the last
     // draw worked out is kept with its inputs. The sprite is held so that no other sprite can
     // take its address while it names the kept one.
@@ -72,7 +80,6 @@ private:
         Affine2 toPixels; // a sprite's
     };
     DrawInputs drawInputs(const UiDrawContext& context) const;
-    static bool sameInputs(const DrawInputs& x, const DrawInputs& y);
     /// Works out afresh what drawing into `context` takes (the quad and the fill's clip pieces
     /// with it) and keeps it with `in`.
     void prepare(const DrawInputs& in, const UiDrawContext& context);

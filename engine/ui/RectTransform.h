@@ -129,9 +129,6 @@ private:
     };
     mutable RuntimeOnly<Synced> synced_;
     static inline uint64_t syncs_ = 0;
-
-    // Bit for bit, so that -0 replacing 0 counts as a change.
-    template <class T> static bool sameBits(const T& x, const T& y) { return engine::sameBits(x, y); }
 };
 
 // Inline: every pass asks them of every element, and most elements rest.
